@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace strikehold
+{
+
+/** Shows one of the browser's lists of files, a folder column or the bin, and reports what is chosen in it. */
+class SampleBrowserColumnModel final : public juce::ListBoxModel
+{
+public:
+    static constexpr int binColumn = -1;
+
+    struct Owner
+    {
+        virtual ~Owner() = default;
+
+        virtual const juce::Array<juce::File>& getEntries (int column) const = 0;
+        virtual bool isLoaded (const juce::File& file) const = 0;
+
+        /** Also called when the program changes a selection, and with row -1 when there is none left. */
+        virtual void handleBrowserRow (int column, int row, bool isDoubleClick) = 0;
+    };
+
+    SampleBrowserColumnModel (Owner& ownerToUse, int columnToShow) : owner (ownerToUse), column (columnToShow) {}
+
+    int getNumRows() override { return owner.getEntries (column).size(); }
+    void paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool rowIsSelected) override;
+    void selectedRowsChanged (int row) override { owner.handleBrowserRow (column, row, false); }
+    void listBoxItemDoubleClicked (int row, const juce::MouseEvent&) override
+    {
+        owner.handleBrowserRow (column, row, true);
+    }
+
+private:
+    Owner& owner;
+    const int column;
+};
+
+/** A list box in the browser's style, with its model. */
+struct BrowserList
+{
+    BrowserList (SampleBrowserColumnModel::Owner& owner, int column);
+
+    /** Shows changed entries. */
+    void update();
+
+    /** The same, with no row selected. */
+    void reload();
+
+    SampleBrowserColumnModel model;
+    juce::ListBox box;
+};
+
+} // namespace strikehold
