@@ -33,6 +33,7 @@ endforeach()
 target_link_libraries(strikehold_juce PUBLIC juce::juce_recommended_config_flags)
 
 target_compile_definitions(strikehold_juce PUBLIC
+    JUCE_DSP_ENABLE_SNAP_TO_ZERO=0 # rounding filter states after each block would make the output depend on block sizes
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
     JUCE_VST3_CAN_REPLACE_VST2=0

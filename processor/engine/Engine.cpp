@@ -69,14 +69,14 @@ void Engine::process (juce::AudioBuffer<float>& block, int numInputChannels, con
 //==============================================================================
 void Engine::playHits (const InputRun& input, const LayerSet* set) noexcept
 {
-    const auto hasLayers = set != nullptr;
+    const auto measurements = detector.process (input, settings.detection);
 
     for (auto& side : wet)
         std::fill_n (side.begin(), input.length, 0.0f);
 
     wetLength = 0;
 
-    for (size_t i = 0; i < input.length; ++i)
+    for (size_t i = 0; i < measurements.size(); ++i)
     {
         const auto fire = [&] (const Hit& hit)
         {
@@ -85,9 +85,7 @@ void Engine::playHits (const InputRun& input, const LayerSet* set) noexcept
         };
 
         roundRobin.advance (settings.roundRobinReset);
-        trigger.advanceArmedHit (detector.getSampleCounter(), input.rawLevel[i], settings.detection, hasLayers, fire);
-        const auto measurement = detector.process (input, i, settings.detection);
-        trigger.process (measurement, detector.getOnsetLog(), settings.detection, hasLayers);
+        trigger.process (measurements[i], settings.detection, set != nullptr, fire);
     }
 
     playUpTo (input.length, set);

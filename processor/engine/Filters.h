@@ -33,8 +33,15 @@ public:
             filter.reset();
     }
 
-    /** Sample by sample, because the filter's block call rounds its state and would make block sizes audible. */
-    float processSample (size_t channel, float input) noexcept { return filters[channel].processSample (input); }
+    void process (StereoRun& signal, size_t numChannels, size_t length) noexcept
+    {
+        for (size_t channel = 0; channel < numChannels; ++channel)
+        {
+            auto* samples = signal[channel].data();
+            juce::dsp::AudioBlock<float> block (&samples, 1, length);
+            filters[channel].process (juce::dsp::ProcessContextReplacing<float> (block));
+        }
+    }
 
 private:
     using Design = juce::dsp::IIR::ArrayCoefficients<float>;

@@ -7,19 +7,22 @@ void HitTrigger::prepare (double sampleRate) noexcept
 {
     lookaheadSamples = lookaheadSamplesAt (sampleRate);
     pickPatience = std::max (lookaheadSamples, millisecondsToSamples (10.0f, sampleRate) + 2);
+    onsets.prepare (sampleRate);
+    onsets.reset();
     gate.prepare (sampleRate);
     state = {};
 }
 
 void HitTrigger::restart() noexcept
 {
+    onsets.reset();
     gate.restart();
     state = {};
 }
 
-void HitTrigger::beginHit (std::int64_t now, float rawLevel, bool quick, OnsetLog& onsets) noexcept
+void HitTrigger::beginHit (float rawLevel, bool quick) noexcept
 {
-    if (pickPeakCandidate (now, quick, onsets))
+    if (pickPeakCandidate (quick))
         return;
 
     // The first hit is never lost for want of an onset: the trigger's own sample stands in for one.
@@ -33,17 +36,17 @@ void HitTrigger::beginHit (std::int64_t now, float rawLevel, bool quick, OnsetLo
     state.pendingPickQuick = quick;
 }
 
-void HitTrigger::retryPendingPick (std::int64_t now, OnsetLog& onsets) noexcept
+void HitTrigger::retryPendingPick() noexcept
 {
-    if (pickPeakCandidate (now, state.pendingPickQuick, onsets))
+    if (pickPeakCandidate (state.pendingPickQuick))
         state.pendingPickRemaining = 0;
     else
         --state.pendingPickRemaining;
 }
 
-bool HitTrigger::pickPeakCandidate (std::int64_t now, bool quick, OnsetLog& onsets) noexcept
+bool HitTrigger::pickPeakCandidate (bool quick) noexcept
 {
-    const auto pick = onsets.pick (now);
+    const auto pick = onsets.pick (state.sampleCounter);
 
     if (pick)
         armHit (pick->delay, pick->peak, quick);

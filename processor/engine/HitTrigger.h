@@ -15,43 +15,27 @@ public:
     void prepare (double sampleRate) noexcept;
     void restart() noexcept;
 
-    /** Call at the start of each sample. If the armed hit is due, passes it to `fire`, which tells whether a voice
-        started; until one does, the hit is offered again in every sample.
+    /** Follows one sample. When a hit is due it is passed to `fire`, which tells whether a voice started; until one
+        does, the hit is offered again in every sample. Without layers the gate runs on, but nothing is armed.
     */
     template <typename Fire>
-    void advanceArmedHit (std::int64_t now, float rawLevel, const DetectionSettings& settings, bool hasLayers,
-                          Fire&& fire) noexcept
+    void process (const Measurement& m, const DetectionSettings& settings, bool hasLayers, Fire&& fire) noexcept
     {
-        if (! state.hitArmed)
-            return;
+        if (state.hitArmed)
+            advanceArmedHit (m.rawLevel, settings, hasLayers, fire);
 
-        state.hit.hitPeak = std::max (state.hit.hitPeak, rawLevel);
+        onsets.process (state.sampleCounter, m.rawLevel, m.band, settings);
 
-        if (! countDown (state.hitDelay))
-            return;
-
-        if (! hasLayers || ! isClearOfLastHit (now, settings))
-        {
-            disarm();
-        }
-        else if (fire (state.hit))
-        {
-            state.lastHitPosition = now;
-            disarm();
-        }
-    }
-
-    /** Call once the detector has measured the sample. Without layers the gate runs on, but nothing is armed. */
-    void process (const Measurement& m, OnsetLog& onsets, const DetectionSettings& settings, bool hasLayers) noexcept
-    {
         if (isPickPending())
-            retryPendingPick (m.now, onsets);
+            retryPendingPick();
 
-        const auto mayTrigger = ! isPickPending() && ! state.hitArmed && isClearOfLastHit (m.now, settings);
-        const auto stroke = gate.process (m, onsets, settings, mayTrigger);
+        const auto mayTrigger = ! isPickPending() && ! state.hitArmed && isClearOfLastHit (settings);
+        const auto stroke = gate.process (state.sampleCounter, m, onsets, settings, mayTrigger);
 
         if (stroke != TriggerGate::Stroke::none && hasLayers)
-            beginHit (m.now, m.rawLevel, stroke == TriggerGate::Stroke::quick, onsets);
+            beginHit (m.rawLevel, stroke == TriggerGate::Stroke::quick);
+
+        ++state.sampleCounter;
     }
 
     void disarm() noexcept { state.hitArmed = false; }
@@ -60,18 +44,39 @@ private:
     bool isFirstHitPending() const noexcept { return state.lastHitPosition < 0; }
     bool isPickPending() const noexcept { return state.pendingPickRemaining > 0; }
 
-    bool isClearOfLastHit (std::int64_t now, const DetectionSettings& settings) const noexcept
+    bool isClearOfLastHit (const DetectionSettings& settings) const noexcept
     {
-        return isFirstHitPending() || now - state.lastHitPosition >= settings.hitGap;
+        return isFirstHitPending() || state.sampleCounter - state.lastHitPosition >= settings.hitGap;
     }
 
-    void beginHit (std::int64_t now, float rawLevel, bool quick, OnsetLog& onsets) noexcept;
-    void retryPendingPick (std::int64_t now, OnsetLog& onsets) noexcept;
-    bool pickPeakCandidate (std::int64_t now, bool quick, OnsetLog& onsets) noexcept;
+    template <typename Fire>
+    void advanceArmedHit (float rawLevel, const DetectionSettings& settings, bool hasLayers, Fire& fire) noexcept
+    {
+        state.hit.hitPeak = std::max (state.hit.hitPeak, rawLevel);
+
+        if (! countDown (state.hitDelay))
+            return;
+
+        if (! hasLayers || ! isClearOfLastHit (settings))
+        {
+            disarm();
+        }
+        else if (fire (state.hit))
+        {
+            state.lastHitPosition = state.sampleCounter;
+            disarm();
+        }
+    }
+
+    void beginHit (float rawLevel, bool quick) noexcept;
+    void retryPendingPick() noexcept;
+    bool pickPeakCandidate (bool quick) noexcept;
     void armHit (int delay, float peak, bool quick) noexcept;
 
     struct State
     {
+        std::int64_t sampleCounter = 0; // since the last reset
+
         int pendingPickRemaining = 0; // how long a trigger will still wait for its onset
         bool pendingPickQuick = false;
 
@@ -83,6 +88,7 @@ private:
     };
 
     int lookaheadSamples = 1, pickPatience = 1;
+    OnsetLog onsets;
     TriggerGate gate;
     State state;
 };

@@ -77,11 +77,11 @@ const InputRun& InputStage::process (const juce::AudioBuffer<float>& block, size
 
 void InputStage::filter() noexcept
 {
-    for (size_t i = 0; i < run.length; ++i)
-        for (size_t channel = 0; channel < run.numChannels; ++channel)
-            run.filtered[channel][i] =
-                inputLowPass.processSample (channel, inputHighPass.processSample (channel, run.raw[channel][i]));
+    for (size_t channel = 0; channel < run.numChannels; ++channel)
+        std::copy_n (run.raw[channel].begin(), run.length, run.filtered[channel].begin());
 
+    inputHighPass.process (run.filtered, run.numChannels, run.length);
+    inputLowPass.process (run.filtered, run.numChannels, run.length);
     run.filteredPeak = measure (run.filtered, run.numChannels, run.length, run.filteredLevel);
 
     // At rates of several hundred kHz, single precision can round the 20 Hz high-pass into an unstable one.

@@ -10,7 +10,7 @@ namespace strikehold
 /** A moment at which a stroke may have begun. */
 struct OnsetCandidate
 {
-    std::int64_t position = -1; // on the detector's clock
+    std::int64_t position = -1; // in samples since the last reset
     float peak = 0.0f;          // largest raw level since
     float strength = 0.0f;      // steepest step of the onset ratio
 };

@@ -9,13 +9,19 @@ namespace strikehold
 class OnsetFinder
 {
 public:
+    enum class Onset
+    {
+        none,
+        plain,
+        strong // clear enough for a stroke in a roll
+    };
+
     /** An onset is known one sample late, when the slope has begun to fall again. */
     struct Reading
     {
-        float ratio = 0.0f;    // the band's level relative to its own envelope
-        float strength = 0.0f; // the ratio's step in the previous sample
-        bool onset = false;    // the previous sample was an onset
-        bool strong = false;   // and one clear enough for a stroke in a roll
+        float ratio = 0.0f;        // the band's level relative to its own envelope
+        float strength = 0.0f;     // the ratio's step in the previous sample
+        Onset onset = Onset::none; // what the previous sample was
     };
 
     void prepare (double sampleRate) noexcept
@@ -41,10 +47,12 @@ public:
 
         const auto slopeThreshold = std::max (slopeOverEnvelope * slopeEnvelope, leastOnsetSlope);
         const auto strength = std::exchange (previousSlope, slope);
-        const auto onset = strength >= slopeThreshold && strength > slope && onsetRatio >= leastOnsetRatio;
-        const auto strong = onset && strength >= strongSlopeFactor * slopeThreshold && onsetRatio >= leastStrongRatio;
 
-        return { onsetRatio, strength, onset, strong };
+        if (strength < slopeThreshold || strength <= slope || onsetRatio < leastOnsetRatio)
+            return { onsetRatio, strength, Onset::none };
+
+        const auto strong = strength >= strongSlopeFactor * slopeThreshold && onsetRatio >= leastStrongRatio;
+        return { onsetRatio, strength, strong ? Onset::strong : Onset::plain };
     }
 
 private:

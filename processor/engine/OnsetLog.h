@@ -36,7 +36,7 @@ public:
             peak = std::max (peak, rawLevel);
         }
 
-        if (countDown (state.candidateCooldown) && reading.onset && now > 0)
+        if (countDown (state.candidateCooldown) && reading.onset != OnsetFinder::Onset::none && now > 0)
             registerOnset (now, rawLevel, reading, settings);
     }
 

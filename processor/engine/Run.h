@@ -2,10 +2,9 @@
 
 #include "processor/exchange/ScopeRing.h"
 
-#include <algorithm>
+#include <juce_audio_basics/juce_audio_basics.h>
+
 #include <array>
-#include <bit>
-#include <cstdint>
 
 namespace strikehold
 {
@@ -21,14 +20,8 @@ using StereoRun = std::array<RunBuffer, maxChannels>;
 /** The largest magnitude among finite samples. */
 inline float findPeak (const float* samples, size_t length) noexcept
 {
-    // Magnitudes order as their bit patterns do, and compilers vectorise an integer maximum where they may not
-    // reorder a floating-point one.
-    std::int32_t peak = 0;
-
-    for (size_t i = 0; i < length; ++i)
-        peak = std::max (peak, std::bit_cast<std::int32_t> (samples[i]) & 0x7fffffff);
-
-    return std::bit_cast<float> (peak);
+    const auto range = juce::FloatVectorOperations::findMinAndMax (samples, length);
+    return std::max (range.getEnd(), -range.getStart());
 }
 
 } // namespace strikehold

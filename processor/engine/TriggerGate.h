@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/engine/HitDetector.h"
+#include "processor/engine/OnsetLog.h"
 
 namespace strikehold
 {
@@ -33,7 +34,7 @@ public:
     }
 
     /** Follows one sample. `mayTrigger` is false while the last hit is still on its way, or only just played. */
-    Stroke process (const Measurement& m, const OnsetLog& onsets, const DetectionSettings& settings,
+    Stroke process (std::int64_t now, const Measurement& m, const OnsetLog& onsets, const DetectionSettings& settings,
                     bool mayTrigger) noexcept
     {
         const auto easing = takeEasing();
@@ -44,7 +45,7 @@ public:
         const auto guardDone = countDown (state.retriggerGuard);
         waitForDecay (m);
 
-        if (m.now + 1 < lookaheadSamples)
+        if (now + 1 < lookaheadSamples)
             return Stroke::none;
 
         rearm (m.fastEnvelope, threshold, settings);
@@ -56,7 +57,7 @@ public:
         if (state.rearmed && isNewStroke (m, threshold, easing, settings))
             return trigger (m.fastEnvelope, settings.retriggerWindow, settings);
 
-        if (settings.fastRetrigger && isStrokeOfRoll (m, threshold, onsets))
+        if (settings.fastRetrigger && isStrokeOfRoll (now, m, threshold, onsets))
             return trigger (m.fastEnvelope, std::max (settings.retriggerWindow / 2, 1), settings);
 
         return Stroke::none;
@@ -153,9 +154,9 @@ private:
     }
 
     /** The roll path, which does not wait for the gate to re-arm. */
-    bool isStrokeOfRoll (const Measurement& m, float threshold, const OnsetLog& onsets) const noexcept
+    bool isStrokeOfRoll (std::int64_t now, const Measurement& m, float threshold, const OnsetLog& onsets) const noexcept
     {
-        if (! m.strongOnset)
+        if (m.band.onset != OnsetFinder::Onset::strong)
             return false;
 
         const auto inTime = state.samplesSinceTrigger >= soonestRoll && state.samplesSinceTrigger <= quickWindow;
@@ -163,7 +164,7 @@ private:
             state.envelopeMaxSinceTrigger <= 0.00001f || m.fastEnvelope >= rollRecovery * state.envelopeMaxSinceTrigger;
 
         return inTime && hasDippedTo (rollDip) && recovered && m.filteredLevel >= leastRollLevel * threshold
-               && onsets.hasRecentCandidate (m.now, std::min (soonestRoll, lookaheadSamples - 1));
+               && onsets.hasRecentCandidate (now, std::min (soonestRoll, lookaheadSamples - 1));
     }
 
     Stroke trigger (float fastEnvelope, int refractory, const DetectionSettings& settings) noexcept

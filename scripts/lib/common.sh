@@ -1,9 +1,9 @@
 # What every script starts from. Sourced, never run.
+# shellcheck disable=SC2034 # the variables are for those scripts
 
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-deps=$root/build/deps
 demo_recordings=/usr/share/hydrogen/data/drumkits/GMRockKit
 
 say() { echo "== $*" >&2; }

@@ -1,5 +1,7 @@
 # Getting packages and sources on Debian 12. Sourced by common.sh.
 
+deps=${root:?}/build/deps
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
