@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <bit>
 #include <string_view>
 
 namespace strikehold
@@ -13,6 +14,30 @@ constexpr int headerSize = 8; // a magic number, then the length of the text
 
 // A state has 16 tags, however many files it lists. Nesting cannot go deeper than there are tags.
 constexpr int mostTags = 500;
+
+/** JUCE's own test takes any byte for a continuation byte; its readers then disagree on where the text ends. */
+bool isValidUtf8 (std::string_view text)
+{
+    int continuationsDue = 0;
+
+    for (const auto character : text)
+    {
+        const auto leadingOnes = std::countl_one ((unsigned char) character);
+
+        if ((leadingOnes == 1) != (continuationsDue > 0))
+            return false;
+
+        continuationsDue = leadingOnes > 1 ? leadingOnes - 1 : continuationsDue - leadingOnes;
+    }
+
+    return juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size());
+}
+
+/** A document type brings entities, and JUCE never gets past text that follows a processing instruction. */
+bool hasDeclarationsBeyondTheHeader (std::string_view text)
+{
+    return text.find ("<!DOCTYPE") != text.npos || text.find ("<?", text.find ('<') + 1) != text.npos;
+}
 
 bool allEntitiesAreClosed (std::string_view text)
 {
@@ -37,8 +62,7 @@ bool isSafeToParse (const char* data, int sizeInBytes)
     auto text = std::string_view (data, (size_t) sizeInBytes).substr (headerSize, claimedLength);
     text = text.substr (0, text.find ('\0'));
 
-    return juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size())
-           && std::ranges::count (text, '<') <= mostTags && text.find ("<!DOCTYPE") == text.npos
+    return isValidUtf8 (text) && std::ranges::count (text, '<') <= mostTags && ! hasDeclarationsBeyondTheHeader (text)
            && allEntitiesAreClosed (text);
 }
 

@@ -7,19 +7,6 @@ namespace
 
 constexpr std::uint64_t lastBlockFlag = 0x80, streamInfoSize = 34;
 
-Bytes skipId3Tag (Bytes file) noexcept
-{
-    if (! file.starts_with ("ID3"))
-        return file;
-
-    std::uint64_t length = 0;
-
-    for (size_t i = 6; i < 10; ++i)
-        length = length << 7 | (readNumber (file, i, 1) & 0x7f);
-
-    return slice (file, 10 + length);
-}
-
 Bytes skipMetadataBlocks (Bytes blocks) noexcept
 {
     for (auto last = false; ! last && ! blocks.empty();)

@@ -31,6 +31,19 @@ inline std::uint64_t readNumber (Bytes bytes, size_t offset, size_t size, Endian
     return value;
 }
 
+inline Bytes skipId3Tag (Bytes file) noexcept
+{
+    if (! file.starts_with ("ID3"))
+        return file;
+
+    std::uint64_t length = 0;
+
+    for (size_t i = 6; i < 10; ++i)
+        length = length << 7 | (readNumber (file, i, 1) & 0x7f);
+
+    return slice (file, 10 + length);
+}
+
 /** The body of the first chunk with this ID in a RIFF or IFF file, as far as the file goes.
     The size of the whole, which recorders often get wrong, is not looked at.
 */

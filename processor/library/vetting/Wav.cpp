@@ -20,6 +20,22 @@ std::optional<Bytes> findAudio (Bytes file) noexcept
     return audio && largeSizes ? slice (*audio, 0, readNumber (*largeSizes, 8, 8)) : audio;
 }
 
+/** On finding such a tag, JUCE's WAV reader hands the whole file on to its Ogg reader. */
+std::optional<VettedFile> vetVorbisInWav (std::uint64_t tag, Bytes audio)
+{
+    auto ogg = vetOgg (audio);
+
+    if (ogg)
+    {
+        Writer wav (Endian::little);
+        wav.bytes ("RIFF").number (28, 4).bytes ("WAVE");
+        wav.bytes ("fmt ").number (16, 4).number (tag, 8).number (0, 8);
+        ogg->bytes = wav.finishWith ({ ogg->bytes.begin(), ogg->bytes.end() }).bytes;
+    }
+
+    return ogg;
+}
+
 } // namespace
 
 std::optional<VettedFile> vetWav (Bytes file)
@@ -36,24 +52,8 @@ std::optional<VettedFile> vetWav (Bytes file)
     const auto outerTag = readNumber (*format, 0, 2);
     const auto tag = outerTag == extensibleTag ? readNumber (*format, 24, 4) : outerTag;
 
-    // Given this tag, JUCE's WAV reader hands the file on to its Ogg reader.
     if (isVorbisTag (tag))
-    {
-        auto ogg = vetOgg (*audio);
-
-        if (ogg)
-            ogg->bytes = Writer (Endian::little)
-                             .bytes ("RIFF")
-                             .number (28, 4)
-                             .bytes ("WAVEfmt ")
-                             .number (16, 4)
-                             .number (tag, 8)
-                             .number (0, 8)
-                             .finishWith (*audio)
-                             .bytes;
-
-        return ogg;
-    }
+        return vetVorbisInWav (tag, *audio);
 
     const auto channels = readNumber (*format, 2, 2);
     const auto rate = readNumber (*format, 4, 4);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "processor/library/vetting/Vetting.h"
+
+namespace strikehold::vetting
+{
+
+/** Whether libvorbis can build every codebook of a stream; `packets` are the stream's packets end to end.
+    If it cannot, it reports an error once, and divides by zero when JUCE asks again.
+*/
+bool hasSoundCodebooks (Bytes packets) noexcept;
+
+} // namespace strikehold::vetting
