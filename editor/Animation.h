@@ -16,14 +16,20 @@ inline bool ease (float& value, bool on, float rate) noexcept
     return std::abs (value - before) > imperceptible;
 }
 
+/** An opacity as it is drawn, 0..255. */
+inline int toAlpha (float opacity) noexcept
+{
+    return juce::roundToInt (opacity * 255.0f);
+}
+
 /** One tick of the about panel's or the browser's fade. Tells whether its 8-bit opacity changed, which it still
     does in the slow tail: the content beneath must end fully hidden or fully shown.
 */
 inline bool easeOverlay (float& fade, bool open) noexcept
 {
-    const auto before = juce::roundToInt (fade * 255.0f);
+    const auto before = toAlpha (fade);
     ease (fade, open, open ? 0.12f : 0.2f);
-    return juce::roundToInt (fade * 255.0f) != before;
+    return toAlpha (fade) != before;
 }
 
 } // namespace strikehold

@@ -76,11 +76,11 @@ void NewProjectAudioProcessorEditor::paint (juce::Graphics& g)
 {
     artwork.drawFaceplate (g);
 
-    if (const auto opacity = getContentOpacity(); opacity >= 1.0f - imperceptible)
+    if (const auto opacity = getContentOpacity(); toAlpha (opacity) == 255)
     {
         paintContent (g);
     }
-    else if (opacity > imperceptible)
+    else if (toAlpha (opacity) > 0)
     {
         g.beginTransparencyLayer (opacity);
         paintContent (g);
@@ -105,7 +105,7 @@ void NewProjectAudioProcessorEditor::paintContent (juce::Graphics& g)
 
 void NewProjectAudioProcessorEditor::repaintContent (juce::Rectangle<int> area)
 {
-    if (getContentOpacity() > imperceptible)
+    if (toAlpha (getContentOpacity()) > 0)
         repaint (area);
 }
 
@@ -126,7 +126,8 @@ void NewProjectAudioProcessorEditor::timerCallback()
     if (meters.tick (inputPeak, outputPeak, values.bypass > 0.5f))
         repaintContent (layout.meterArea);
 
-    if (layerGrid.setAltHover (isAltHeldOver (getMouseXYRelative())))
+    // Asking the system for the pointer is slow, so it is done only while the pointer is in the window.
+    if (layerGrid.setAltHover (isMouseOverOrDragging (true) && isAltHeldOver (getMouseXYRelative())))
         repaintContent (layerGrid.getArea());
 
     if (scope.tick (frames, values, knobRow.isLevelingSelected()))

@@ -75,6 +75,7 @@ BrowserList::BrowserList (SampleBrowserColumnModel::Owner& owner, int column) : 
 
     box.setName (isBin ? "SampleBrowserBin" : "SampleBrowserColumn" + juce::String (column));
     box.setModel (&model);
+    box.addMouseListener (this, true);
     box.setRowHeight (rowHeight);
     box.setMultipleSelectionEnabled (true);
     box.setColour (juce::ListBox::backgroundColourId, style::listBackground);
@@ -87,6 +88,12 @@ BrowserList::BrowserList (SampleBrowserColumnModel::Owner& owner, int column) : 
         setScrollBarColours (box.getVerticalScrollBar());
         setScrollBarColours (box.getHorizontalScrollBar());
     }
+}
+
+void BrowserList::focus()
+{
+    if (box.isShowing())
+        box.grabKeyboardFocus();
 }
 
 void BrowserList::update()

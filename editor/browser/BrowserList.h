@@ -38,8 +38,9 @@ private:
 };
 
 /** A list box in the browser's style, with its model. */
-struct BrowserList
+class BrowserList final : private juce::MouseListener, private juce::AsyncUpdater
 {
+public:
     BrowserList (SampleBrowserColumnModel::Owner& owner, int column);
 
     /** Shows changed entries. */
@@ -48,8 +49,17 @@ struct BrowserList
     /** The same, with no row selected. */
     void reload();
 
+    /** Takes the keyboard focus, if the list is on screen. */
+    void focus();
+
     SampleBrowserColumnModel model;
     juce::ListBox box;
+
+private:
+    // Some window managers take the focus from a plug-in on every click. When it comes back, JUCE hands it to the
+    // list that had it before, so the list that was clicked asks again once that is over.
+    void mouseDown (const juce::MouseEvent&) override { triggerAsyncUpdate(); }
+    void handleAsyncUpdate() override { focus(); }
 };
 
 } // namespace strikehold

@@ -22,12 +22,6 @@ void styleLabel (juce::Label& label, const juce::String& text, const juce::Font&
     label.setFont (font);
 }
 
-void focus (juce::Component& list)
-{
-    if (list.isShowing())
-        list.grabKeyboardFocus();
-}
-
 } // namespace
 
 SampleBrowser::SampleBrowser (juce::Component& window, NewProjectAudioProcessor& processorToUse,
@@ -115,7 +109,7 @@ void SampleBrowser::openBrowser()
     if (bin.getSelection() >= 0)
         binList.box.selectRow (bin.getSelection());
 
-    focus (columnLists[0].box);
+    columnLists[0].focus();
 }
 
 void SampleBrowser::closeBrowser (bool apply)
@@ -207,7 +201,7 @@ void SampleBrowser::runCommand (const std::function<void()>& command)
 void SampleBrowser::focusActiveList()
 {
     if (browserOpen)
-        focus (activeList == binColumn ? binList.box : columnLists[(size_t) activeList].box);
+        (activeList == binColumn ? binList : columnLists[(size_t) activeList]).focus();
 }
 
 void SampleBrowser::showColumns()
