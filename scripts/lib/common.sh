@@ -50,3 +50,12 @@ on_virtual_display() {
     install_packages xvfb xauth openbox x11-utils
     xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -noreset' "$root/scripts/lib/with-window-manager" "$@"
 }
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() {
+    local preset=$1
+    shift
+    install_packages xdotool imagemagick
+    build "$preset" tests
+    on_virtual_display ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+}
