@@ -71,11 +71,20 @@ KitFiles readKit (const juce::ValueTree& tree)
     return kit;
 }
 
+bool isFiniteNumber (const juce::String& text)
+{
+    // JUCE reads an exponent into an int, however long it is.
+    constexpr int longestExponent = 8;
+
+    return text.fromFirstOccurrenceOf ("e", false, true).length() <= longestExponent
+           && std::isfinite ((float) text.getDoubleValue());
+}
+
 /** A parameter whose entry has no value takes its default. */
 void removeNonFiniteValues (juce::ValueTree& tree)
 {
     for (auto entry : tree)
-        if (! std::isfinite ((float) entry["value"]))
+        if (! isFiniteNumber (entry["value"].toString()))
             entry.removeProperty ("value", nullptr);
 }
 

@@ -73,7 +73,8 @@ TEST_F (Stress, everyOperationAtOnce)
 TEST_F (Stress, theWindowOpensAndClosesUnderRunningAudio)
 {
     const Busy audio ([this] (int round) { runAudio (round); });
-    const Busy project ([this] (int round) { editKit (round); });
+    const Busy editor ([this] (int round) { editKit (round); });
+    const Busy project ([this] (int) { rig.restore (rig.save()); });
 
     for (int opening = 0; opening < 8; ++opening)
     {

@@ -161,10 +161,12 @@ TEST_F (State, withAbsurdValuesFallsBackToDefaultsAndLimits)
     rig.set (id::rrReset, 0.0f);
 
     rig.restore (wrapStateText ("<PARAMETERS base64:a='-1.A' base64:b='2000000000.A' base64:='1.A'>text"
+                                "<PARAM id='output' value='1e3900166890'/>"
                                 "<PARAM id='mix' value='nan'/><PARAM id='rrReset' value='1e999'/>"
                                 "<PARAM id='retrigger' value='1e30'/><PARAM id='rrMode' value='-7'/></PARAMETERS>"));
 
     EXPECT_FLOAT_EQ (rig.get (id::mix), 1.0f);
+    EXPECT_NEAR (rig.get (id::output), 0.0f, 1.0e-5f);
     EXPECT_FLOAT_EQ (rig.get (id::rrReset), 1.0f);
     EXPECT_FLOAT_EQ (rig.get (id::retrigger), 250.0f);
     EXPECT_FLOAT_EQ (rig.get (id::rrMode), 0.0f);
