@@ -2,7 +2,23 @@
 
 using namespace strikehold;
 
+namespace
+{
+
 constexpr int tickMilliseconds = 8;
+
+bool isAltHeld()
+{
+#if JUCE_LINUX
+    // X11's real-time query knows Alt no better than the last event did, and it overwrites the state of Shift and
+    // the mouse buttons under events that are still queued.
+    return juce::ModifierKeys::getCurrentModifiers().isAltDown();
+#else
+    return juce::ModifierKeys::getCurrentModifiersRealtime().isAltDown();
+#endif
+}
+
+} // namespace
 
 juce::AudioProcessorEditor* NewProjectAudioProcessor::createEditor()
 {
@@ -126,8 +142,8 @@ void NewProjectAudioProcessorEditor::timerCallback()
     if (meters.tick (inputPeak, outputPeak, values.bypass > 0.5f))
         repaintContent (layout.meterArea);
 
-    // Asking the system for the pointer is slow, so it is done only while the pointer is in the window.
-    if (layerGrid.setAltHover (isMouseOverOrDragging (true) && isAltHeldOver (getMouseXYRelative())))
+    // Alt first: asking X11 for the pointer allocates, and can leave a mouse event stuck in Xlib's queue.
+    if (layerGrid.setAltHover (isAltHeld() && layout.layerPanelArea.contains (getMouseXYRelative())))
         repaintContent (layerGrid.getArea());
 
     if (scope.tick (frames, values, knobRow.isLevelingSelected()))
@@ -163,11 +179,6 @@ void NewProjectAudioProcessorEditor::showKitIfChanged()
 }
 
 //==============================================================================
-bool NewProjectAudioProcessorEditor::isAltHeldOver (juce::Point<int> position) const
-{
-    return layout.layerPanelArea.contains (position) && juce::ModifierKeys::getCurrentModifiersRealtime().isAltDown();
-}
-
 void NewProjectAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
 {
     if (browser.isOpen())
@@ -184,7 +195,7 @@ void NewProjectAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
     {
         // The next tick shows the parameter's new value.
     }
-    else if (isAltHeldOver (event.getPosition()))
+    else if (isAltHeld() && layout.layerPanelArea.contains (event.getPosition()))
     {
         layerGrid.cancelDrag();
         browser.clearBin();

@@ -44,7 +44,6 @@ private:
     void setUpHeader();
     void showKitIfChanged();
     void setDropHighlight (bool on);
-    bool isAltHeldOver (juce::Point<int> position) const;
 
     /** The painted panels fade out as the about panel or the browser fades in. */
     float getContentOpacity() const noexcept;
