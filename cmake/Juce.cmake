@@ -6,7 +6,8 @@ if(STRIKEHOLD_JUCE_DIR)
     add_subdirectory("${STRIKEHOLD_JUCE_DIR}" juce EXCLUDE_FROM_ALL SYSTEM)
 else()
     include(FetchContent)
-    FetchContent_Declare(JUCE GIT_REPOSITORY https://github.com/juce-framework/JUCE.git GIT_TAG 8.0.6 GIT_SHALLOW ON SYSTEM)
+    FetchContent_Declare(JUCE
+        GIT_REPOSITORY https://github.com/juce-framework/JUCE.git GIT_TAG 8.0.6 GIT_SHALLOW ON SYSTEM)
     FetchContent_MakeAvailable(JUCE)
 endif()
 

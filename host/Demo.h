@@ -11,7 +11,7 @@ struct Material
     juce::Array<juce::File> samples;
 };
 
-/** Writes two bars of side stick and a five-layer snare kit into `folder`. `recordings` holds the drums, each as
+/** Writes a few seconds of side stick and a five-layer snare kit into `folder`. `recordings` holds the drums, each as
     "<Drum>-Softest.wav" to "<Drum>-Hardest.wav". Throws a Failure.
 */
 Material makeDemo (const juce::File& recordings, const juce::File& folder);

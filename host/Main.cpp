@@ -1,4 +1,5 @@
 #include "host/Demo.h"
+#include "host/Display.h"
 #include "host/LoopingWindow.h"
 
 #include <iostream>
@@ -86,15 +87,15 @@ void describe (juce::AudioPluginInstance& plugin)
 
 void showWindow (HostedPlugin& plugin, const Audio& take, const juce::File& recording)
 {
-    if (juce::Desktop::getInstance().isHeadless())
-        throw Failure ("--window needs a display");
-
     const LoopingWindow window (plugin, take, blockSize, recording);
     juce::MessageManager::getInstance()->runDispatchLoop();
 }
 
 void run (const Options& options)
 {
+    if (options.window && ! prepareDisplay())
+        throw Failure ("--window needs a display");
+
     const auto material = chooseMaterial (options);
     const auto take = readAudio (material.take);
 

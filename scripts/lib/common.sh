@@ -45,10 +45,11 @@ build() {
 # bundle PRESET: where a release preset puts the plug-in.
 bundle() { echo "$root/build/$1/Strikehold_artefacts/Release/VST3/Velmora Strikehold.vst3"; }
 
-# on_virtual_display COMMAND...: runs it on an X server of its own, with the window manager that JUCE needs.
+# on_virtual_display COMMAND...: runs it on an X server of its own, with a window manager.
 on_virtual_display() {
     install_packages xvfb xauth openbox x11-utils
-    xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -noreset' "$root/scripts/lib/with-window-manager" "$@"
+    xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -noreset' \
+        "$root/scripts/lib/with-window-manager" "$@"
 }
 
 # run_tests PRESET [CTEST OPTION...]
@@ -57,5 +58,6 @@ run_tests() {
     shift
     install_packages xdotool imagemagick
     build "$preset" tests
-    on_virtual_display ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    on_virtual_display ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" \
+        --output-on-failure --no-tests=error "$@"
 }

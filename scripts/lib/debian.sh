@@ -57,7 +57,8 @@ fetch_source() {
     say "Fetching the source of $package"
     rm -rf "$download"
     mkdir -p "$download"
-    (cd "$download" && quietly suite_apt "$suite" source --download-only "$package" && quietly dpkg-source -x ./*.dsc source)
+    (cd "$download" && quietly suite_apt "$suite" source --download-only "$package")
+    quietly dpkg-source -x "$download"/*.dsc "$download/source"
     mv "$download/source" "$folder"
     rm -rf "$download"
 }

@@ -40,10 +40,6 @@ struct RealWindow : testing::Test
             file.moveFileTo (folder.write ("a/b/home/kit/" + file.getFileName(), ""));
 
         setenv ("HOME", (folder / "a/b/home").getFullPathName().toRawUTF8(), 1);
-
-        // JUCE unloads Xlib at the end, which makes Xlib's own tables look like leaks. JUCE's detector stays on.
-        setenv ("LSAN_OPTIONS", "detect_leaks=0", 1);
-
         const auto take = folder.write ("take.wav", strokes ({ { 4000, 0.9f } }, 24000));
         hostProcess.start (makeHostCommand (folder / "result.wav", { "--window", take.getFullPathName() }));
         eventually ([] { return run ("xdotool getactivewindow getwindowname") == "Velmora Strikehold"; });
@@ -58,7 +54,8 @@ struct RealWindow : testing::Test
     }
     void click (int x, int y, const juce::String& key = {}) const
     {
-        const auto press = key.isEmpty() ? "click 1" : "keydown " + key + " sleep 0.1 click 1 sleep 0.5 keyup " + key;
+        const auto press = key.isEmpty() ? "mousedown 1 sleep 0.05 mouseup 1"
+                                         : "keydown " + key + " sleep 0.1 click 1 sleep 0.5 keyup " + key;
         run ("xdotool" + moveTo (x, y) + press + " sleep 0.5");
     }
 
@@ -121,7 +118,7 @@ TEST_F (RealWindow, aNewUserLoadsPlaysRearrangesAndClearsAKit)
     ASSERT_TRUE (gridShowsColumns (3));
     ASSERT_TRUE (hears (2, 0.9f));
 
-    run ("xdotool" + moveTo (15, 80) + "mousedown 1" + moveTo (30, 80) + moveTo (49, 80) + "mouseup 1");
+    run ("xdotool" + moveTo (15, 80) + "mousedown 1 sleep 0.2" + moveTo (30, 80) + moveTo (49, 80) + "mouseup 1");
     ASSERT_TRUE (hears (0, 0.9f));
 
     click (640, 90); // PHASE
