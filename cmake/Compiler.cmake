@@ -22,5 +22,9 @@ endif()
 function(strikehold_own_code target)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PRIVATE strikehold_juce juce::juce_recommended_warning_flags)
-    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+
+    # No check runs Microsoft's compiler, so a warning of its own must not stop a user's build.
+    if(NOT MSVC)
+        set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    endif()
 endfunction()
