@@ -87,7 +87,7 @@ void FolderColumns::open()
 void FolderColumns::release()
 {
     for (auto& column : columns)
-        column.entries.clear();
+        column.columnFiles.clear();
 
     folderHistory.clear();
 }
@@ -125,11 +125,11 @@ FolderColumns::Choice FolderColumns::choose (int column, int row)
 {
     auto& chosen = columns[(size_t) column];
 
-    if (! juce::isPositiveAndBelow (row, chosen.entries.size()))
+    if (! juce::isPositiveAndBelow (row, chosen.columnFiles.size()))
         return Choice::nothing;
 
-    chosen.markedRow = row;
-    const auto entry = chosen.entries[row];
+    chosen.columnSelection = row;
+    const auto entry = chosen.columnFiles[row];
 
     if (entry.isDirectory())
     {
@@ -153,9 +153,9 @@ void FolderColumns::refreshColumns()
     for (int i = 0; i < chain.size(); ++i)
     {
         auto& column = columns[(size_t) i];
-        column.folder = chain[i];
-        column.entries = list (column.folder);
-        column.markedRow = column.entries.indexOf (i + 1 < chain.size() ? chain[i + 1] : browserFile);
+        column.columnFolder = chain[i];
+        column.columnFiles = list (column.columnFolder);
+        column.columnSelection = column.columnFiles.indexOf (i + 1 < chain.size() ? chain[i + 1] : browserFile);
     }
 }
 

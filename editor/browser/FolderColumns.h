@@ -25,9 +25,9 @@ public:
 
     struct Column
     {
-        juce::File folder;               // none if the path is shorter than the columns
-        juce::Array<juce::File> entries; // sub-folders, then audio files
-        int markedRow = -1;              // the way to the next column, or the current file
+        juce::File columnFolder;             // none if the path is shorter than the columns
+        juce::Array<juce::File> columnFiles; // sub-folders, then audio files
+        int columnSelection = -1;            // the way to the next column, or the current file
     };
 
     explicit FolderColumns (Places placesToUse = Places::ofThisSystem()) : places (std::move (placesToUse)) {}

@@ -140,7 +140,7 @@ bool SampleBrowser::tick()
 //==============================================================================
 const juce::Array<juce::File>& SampleBrowser::getEntries (int column) const
 {
-    return column == binColumn ? bin.getFiles() : folders[column].entries;
+    return column == binColumn ? bin.getFiles() : folders[column].columnFiles;
 }
 
 bool SampleBrowser::isLoaded (const juce::File& file) const
@@ -213,7 +213,7 @@ void SampleBrowser::showColumns()
         auto& list = columnLists[(size_t) column];
         list.reload();
 
-        if (const auto row = folders[column].markedRow; row >= 0)
+        if (const auto row = folders[column].columnSelection; row >= 0)
             list.box.selectRow (row);
     }
 
@@ -222,7 +222,7 @@ void SampleBrowser::showColumns()
 
 void SampleBrowser::preview (const juce::File& file)
 {
-    if (isPreviewEnabled())
+    if (previewEnabled())
         processor.previewFile (file);
 }
 
@@ -233,7 +233,7 @@ void SampleBrowser::addToBin()
 
     if (activeList != binColumn)
     {
-        const auto& entries = folders[activeList].entries;
+        const auto& entries = folders[activeList].columnFiles;
 
         for (int row = 0; row < entries.size(); ++row)
             if (columnLists[(size_t) activeList].box.isRowSelected (row))

@@ -44,7 +44,7 @@ private:
     void runCommand (const std::function<void()>& command);
     void focusActiveList();
     void showColumns();
-    bool isPreviewEnabled() const noexcept { return previewButton.getToggleState(); }
+    bool previewEnabled() const noexcept { return previewButton.getToggleState(); }
     void preview (const juce::File& file);
 
     void addToBin();

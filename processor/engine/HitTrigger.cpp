@@ -26,7 +26,7 @@ void HitTrigger::beginHit (float rawLevel, bool quick) noexcept
         return;
 
     // The first hit is never lost for want of an onset: the trigger's own sample stands in for one.
-    if (isFirstHitPending())
+    if (firstHitPending())
     {
         armHit (lookaheadSamples, std::min (rawLevel, Hit::largestPeak), quick);
         return;

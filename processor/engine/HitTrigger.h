@@ -26,10 +26,10 @@ public:
 
         onsets.process (state.sampleCounter, m.rawLevel, m.band, settings);
 
-        if (isPickPending())
+        if (pendingPick())
             retryPendingPick();
 
-        const auto mayTrigger = ! isPickPending() && ! state.hitArmed && isClearOfLastHit (settings);
+        const auto mayTrigger = ! pendingPick() && ! state.hitArmed && isClearOfLastHit (settings);
         const auto stroke = gate.process (state.sampleCounter, m, onsets, settings, mayTrigger);
 
         if (stroke != TriggerGate::Stroke::none && hasLayers)
@@ -41,12 +41,12 @@ public:
     void disarm() noexcept { state.hitArmed = false; }
 
 private:
-    bool isFirstHitPending() const noexcept { return state.lastHitPosition < 0; }
-    bool isPickPending() const noexcept { return state.pendingPickRemaining > 0; }
+    bool firstHitPending() const noexcept { return state.lastHitPosition < 0; }
+    bool pendingPick() const noexcept { return state.pendingPickRemaining > 0; }
 
     bool isClearOfLastHit (const DetectionSettings& settings) const noexcept
     {
-        return isFirstHitPending() || state.sampleCounter - state.lastHitPosition >= settings.hitGap;
+        return firstHitPending() || state.sampleCounter - state.lastHitPosition >= settings.hitGap;
     }
 
     template <typename Fire>

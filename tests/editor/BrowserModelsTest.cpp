@@ -18,14 +18,14 @@ struct Columns : testing::Test
 
     std::vector<juce::String> listing (int column) const
     {
-        return pluck (columns[column].entries, &juce::File::getFileName);
+        return pluck (columns[column].columnFiles, &juce::File::getFileName);
     }
 
     /** The column of the current folder. */
     int current() const
     {
         for (int column = 0; column < 3; ++column)
-            if (columns[column].folder == columns.getCurrentFolder())
+            if (columns[column].columnFolder == columns.getCurrentFolder())
                 return column;
 
         return 3;
@@ -46,16 +46,16 @@ TEST_F (Columns, listFoldersAndThenSupportedFiles)
 TEST_F (Columns, showTheLastFourFoldersAndMarkTheWay)
 {
     columns.navigateTo (disk / "a/b/c/d/e", true);
-    EXPECT_EQ (columns[0].folder, disk / "a/b");
-    EXPECT_EQ (columns[2].markedRow, 0);
-    EXPECT_EQ (columns[3].markedRow, -1);
+    EXPECT_EQ (columns[0].columnFolder, disk / "a/b");
+    EXPECT_EQ (columns[2].columnSelection, 0);
+    EXPECT_EQ (columns[3].columnSelection, -1);
 
     EXPECT_EQ (columns.choose (3, 0), FolderColumns::Choice::audioFile);
     columns.open();
-    EXPECT_EQ (columns[3].markedRow, 0);
+    EXPECT_EQ (columns[3].columnSelection, 0);
 
     EXPECT_EQ (columns.choose (0, 0), FolderColumns::Choice::folder);
-    EXPECT_EQ (columns[3].folder, disk / "a/b/c");
+    EXPECT_EQ (columns[3].columnFolder, disk / "a/b/c");
     EXPECT_EQ (columns.getCurrentFile(), juce::File());
 }
 
