@@ -4,7 +4,7 @@ namespace strikehold::host
 {
 
 LoopingWindow::LoopingWindow (HostedPlugin& plugin, const Audio& take, int blockSize, const juce::File& recording)
-    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton),
+    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton, false),
       writer (createWavWriter (recording, take.sampleRate, 2))
 {
     plugin.prepare (take, blockSize);
@@ -12,6 +12,7 @@ LoopingWindow::LoopingWindow (HostedPlugin& plugin, const Audio& take, int block
     setUsingNativeTitleBar (true);
     setContentOwned (plugin.getInstance().createEditorIfNeeded(), true);
     centreWithSize (getWidth(), getHeight());
+    addToDesktop(); // only now: on the desktop, each change of style would flash up a window and replace it
     setVisible (true);
 
     audioThread = std::thread ([this, &plugin, &take, blockSize] { play (plugin, take, blockSize); });

@@ -124,7 +124,9 @@ TEST_F (RealWindow, aNewUserLoadsPlaysRearrangesAndClearsAKit)
     click (640, 90); // PHASE
     ASSERT_TRUE (hears (0, -0.9f));
 
+    // While Alt is held the window polls the pointer, and on X11 an event can then wait until the pointer moves on.
     click (100, 120, "alt");
+    run ("xdotool" + moveTo (102, 120) + moveTo (104, 120) + moveTo (106, 120));
     ASSERT_TRUE (gridShowsColumns (0));
 
     run ("xdotool key alt+F4");
