@@ -20,8 +20,8 @@ constexpr float leastHeldGain = 0.96f, mostHeldGain = 1.04f;
 constexpr float leastLayerRatio = 0.35f, mostLayerRatio = 2.5f;
 
 // A held gain is multiplied by the layer ratio again on every hit, so on an even groove with a little leveling
-// it would grow without end. No hit on its own gets past largestVelocity * mostLayerRatio.
-constexpr float largestGain = 8.0f;
+// it would swell or fade away. It is kept within this range of the plain gain, which has no such feedback.
+constexpr float leastDrift = 0.5f, mostDrift = 2.0f;
 
 /** The gain that makes a layer sound as loud as the position between layers asks for. */
 float layerLevelRatio (const std::vector<float>& levels, float position, int layer) noexcept
@@ -50,22 +50,25 @@ HitDynamics::Velocity HitDynamics::process (const Hit& hit, const LayerSet& set,
     const auto layered = set.getNumLayers() > 1;
     const auto leveling = hit.hitQuick ? settings.leveling * quickHitLeveling : settings.leveling;
     const auto levelledPeak = smoothLeveling (std::min (hit.hitPeak, Hit::largestPeak), leveling);
-    const auto gain = levelVelocity (levelledPeak, leveling, hit.hitQuick, layered);
+    const auto heldGain = levelVelocity (levelledPeak, leveling, hit.hitQuick, layered, state.lastHitVelocity);
+    const auto plainGain = levelVelocity (levelledPeak, leveling, hit.hitQuick, layered, state.lastPlainVelocity);
+    const auto gain = std::clamp (heldGain, leastDrift * plainGain, mostDrift * plainGain);
 
     if (! layered)
-        return { 0, gain, levelledPeak };
+        return { 0, gain, levelledPeak, plainGain };
 
     const auto height = applyVelocityCurve (pullTowardFull (levelledPeak, leveling), settings.velocityCurve);
     const auto position = (float) (set.getNumLayers() - 1) * height;
     const auto layer = juce::roundToInt (position);
 
-    return { layer, std::min (gain * layerLevelRatio (set.layerLevels, position, layer), largestGain), levelledPeak };
+    return { layer, gain * layerLevelRatio (set.layerLevels, position, layer), levelledPeak, plainGain };
 }
 
 void HitDynamics::remember (const Velocity& played) noexcept
 {
     state.lastHitLevel = played.levelledPeak;
     state.lastHitVelocity = played.gain;
+    state.lastPlainVelocity = played.plainGain;
     state.lastHitValid = true;
 }
 
@@ -79,7 +82,8 @@ float HitDynamics::smoothLeveling (float peak, float leveling) noexcept
     return std::clamp (levelledPeak, 0.0f, Hit::largestPeak);
 }
 
-float HitDynamics::levelVelocity (float levelledPeak, float leveling, bool quick, bool layered) const noexcept
+float HitDynamics::levelVelocity (float levelledPeak, float leveling, bool quick, bool layered,
+                                  float lastGain) const noexcept
 {
     if (leveling <= 0.0f)
         return std::min (levelledPeak, largestVelocity);
@@ -87,7 +91,7 @@ float HitDynamics::levelVelocity (float levelledPeak, float leveling, bool quick
     auto velocity = std::min (levelledPeak * levelledHeadroom, largestVelocity);
 
     if (! quick && isLikeLastHit (levelledPeak))
-        velocity = std::clamp (velocity, leastHeldGain * state.lastHitVelocity, mostHeldGain * state.lastHitVelocity);
+        velocity = std::clamp (velocity, leastHeldGain * lastGain, mostHeldGain * lastGain);
 
     return layered ? velocity + (1.0f - velocity) * leveling : pullTowardFull (velocity, leveling);
 }

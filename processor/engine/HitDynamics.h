@@ -15,6 +15,7 @@ public:
     {
         int layer; // may be one without samples
         float gain, levelledPeak;
+        float plainGain; // what the gain would be if no hit had ever had a layer ratio
     };
 
     void reset() noexcept { state = {}; }
@@ -26,14 +27,14 @@ public:
 
 private:
     float smoothLeveling (float peak, float leveling) noexcept;
-    float levelVelocity (float levelledPeak, float leveling, bool quick, bool layered) const noexcept;
+    float levelVelocity (float levelledPeak, float leveling, bool quick, bool layered, float lastGain) const noexcept;
     bool isLikeLastHit (float levelledPeak) const noexcept;
 
     struct State
     {
         float levelingAverage = 0.0f;
         bool levelingPrimed = false;
-        float lastHitLevel = 0.0f, lastHitVelocity = 0.0f;
+        float lastHitLevel = 0.0f, lastHitVelocity = 0.0f, lastPlainVelocity = 0.0f;
         bool lastHitValid = false;
     };
 

@@ -62,10 +62,31 @@ TEST_F (Dynamics, levelingPullsTowardTheAverageAndTheTop)
     EXPECT_EQ (play (fourLayers, { 0.1f }, true)[0].layer, 1); // a roll keeps its dynamics
 }
 
-TEST_F (Dynamics, anEvenGrooveCannotDriveTheGainUpWithoutEnd)
+TEST_F (Dynamics, anEvenGrooveStaysWithinHalfAndTwiceThePlainGain)
 {
-    settings.leveling = 0.1f;
-    EXPECT_LE (play ({ 0.2f, 1.0f }, std::vector<float> (200, 0.35f)).back().gain, 8.0f);
+    // Between these two layers, the first peak has a layer ratio of 2.5 and the second one of about 0.7.
+    for (const auto& [leveling, peak, drift] : { std::tuple { 0.1f, 0.35f, 2.0f }, { 0.01f, 0.6f, 0.5f } })
+    {
+        settings.leveling = leveling;
+        const auto gains = pluck (play ({ 0.2f, 1.0f }, std::vector (200, peak)), &HitDynamics::Velocity::gain);
+
+        // The plain gain has a hold band too, which lifts it from the first hit's to where the two pulls balance.
+        const auto first = std::lerp (peak * 0.70795f, 1.0f, leveling);
+        const auto plain = std::max (first, leveling / (1.0f - 0.96f * (1.0f - leveling)));
+
+        EXPECT_NEAR (gains.back() / gains.front(), drift * plain / first, 1.0e-3f) << leveling;
+    }
+}
+
+TEST_F (Dynamics, thePlainGainIsRememberedWithoutLevelingToo)
+{
+    const LayerSet set { std::vector<Layer> (2), { 0.2f, 1.0f }, 1 };
+    HitDynamics dynamics;
+    dynamics.remember (dynamics.process ({ 0.35f, false }, set, settings)); // 0.35 times a ratio of 2.4
+
+    settings.leveling = 0.01f;
+    const auto plain = std::lerp (0.96f * 0.35f, 1.0f, 0.01f), ratio = std::lerp (0.2f, 1.0f, 0.3565f) / 0.2f;
+    EXPECT_NEAR (dynamics.process ({ 0.35f, false }, set, settings).gain, 2.0f * plain * ratio, 1.0e-5f);
 }
 
 struct RoundRobinTest : testing::Test
