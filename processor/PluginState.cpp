@@ -54,6 +54,23 @@ std::vector<int> textToLayout (const juce::String& text)
     return layout;
 }
 
+KitText readKitText (const juce::ValueTree& tree)
+{
+    if (const auto fileList = tree[fileListProperty].toString(); fileList.isNotEmpty())
+        return { fileList, tree[layoutProperty].toString() };
+
+    return { tree[singleFileProperty].toString(), {} };
+}
+
+KitText getKitTextToSave (const SampleLibrary& library)
+{
+    if (const auto unreachable = library.getUnreachableKit())
+        return *unreachable;
+
+    const auto kit = library.getKitFiles();
+    return { filesToText (kit.selectedFiles), layoutToText (kit.sampleLayout) };
+}
+
 /** Missing files stay in the list, so that the layout still lines up with it; the loader skips them. */
 KitFiles readKit (const juce::ValueTree& tree)
 {
@@ -92,14 +109,14 @@ void removeNonFiniteValues (juce::ValueTree& tree)
 
 void saveState (juce::AudioProcessorValueTreeState& apvts, const SampleLibrary& library, juce::MemoryBlock& destination)
 {
-    const auto kit = library.getKitFiles();
+    const auto kit = getKitTextToSave (library);
     auto tree = apvts.copyState();
 
-    tree.setProperty (fileListProperty, filesToText (kit.selectedFiles), nullptr);
+    tree.setProperty (fileListProperty, kit.fileList, nullptr);
     tree.setProperty (folderProperty, library.getLastDirectory().getFullPathName(), nullptr);
 
-    if (! kit.sampleLayout.empty())
-        tree.setProperty (layoutProperty, layoutToText (kit.sampleLayout), nullptr);
+    if (kit.layout.isNotEmpty())
+        tree.setProperty (layoutProperty, kit.layout, nullptr);
 
     if (const auto xml = tree.createXml())
         juce::AudioProcessor::copyXmlToBinary (*xml, destination);
@@ -113,6 +130,7 @@ void restoreState (juce::AudioProcessorValueTreeState& apvts, SampleLibrary& lib
         return;
 
     const auto kit = readKit (tree);
+    const auto kitText = readKitText (tree);
     const auto folder = tree[folderProperty].toString();
 
     // Left in the live tree, these would outlast the kit they describe and travel on into every later save.
@@ -125,7 +143,7 @@ void restoreState (juce::AudioProcessorValueTreeState& apvts, SampleLibrary& lib
     if (folder.isNotEmpty())
         library.setLastDirectory (toFile (folder));
 
-    library.load (kit);
+    library.restore (kit, kitText);
 }
 
 } // namespace strikehold

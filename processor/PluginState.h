@@ -20,7 +20,9 @@ namespace strikehold
 void saveState (juce::AudioProcessorValueTreeState& apvts, const SampleLibrary& library,
                 juce::MemoryBlock& destination);
 
-/** Data that is no state changes nothing. A state none of whose files can be read leaves the kit as it is. */
+/** Data that is no state changes nothing. A state none of whose files can be read leaves the kit as it is;
+    if there is none, later saves carry the state's list and layout on, for the day its drive is back.
+*/
 void restoreState (juce::AudioProcessorValueTreeState& apvts, SampleLibrary& library, const void* data,
                    int sizeInBytes);
 

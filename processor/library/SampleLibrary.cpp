@@ -37,8 +37,7 @@ LayerSet arrangeLayers (std::vector<LoadedSample> samples, const std::vector<siz
     return set;
 }
 
-/** A set arranged by hand may have been loaded long ago; its files that have vanished since are left out. */
-KitFiles listFiles (const LayerSet& set, bool arrangedByHand)
+KitFiles listFiles (const LayerSet& set, bool withLayout, bool withMissingFiles)
 {
     KitFiles kit;
 
@@ -47,14 +46,23 @@ KitFiles listFiles (const LayerSet& set, bool arrangedByHand)
         const auto before = kit.selectedFiles.size();
 
         for (const auto& sample : layer.samples)
-            if (! arrangedByHand || sample.file.existsAsFile())
+            if (withMissingFiles || sample.file.existsAsFile())
                 kit.selectedFiles.add (sample.file);
 
-        if (arrangedByHand)
+        if (withLayout)
             kit.sampleLayout.push_back (kit.selectedFiles.size() - before);
     }
 
     return kit;
+}
+
+/** A set that is rearranged may have been loaded long ago, and its files that have vanished since are left out.
+    If that is all of them, the drive is more likely unplugged than the kit deleted.
+*/
+KitFiles listFilesAfterMove (const LayerSet& set)
+{
+    const auto existing = listFiles (set, true, false);
+    return existing.selectedFiles.isEmpty() ? listFiles (set, true, true) : existing;
 }
 
 LayerOutline makeOutline (const LayerSet& set)
@@ -86,6 +94,17 @@ bool SampleLibrary::load (const KitFiles& kit)
 {
     const std::scoped_lock lock (changeMutex);
     return loadWhileLocked (kit);
+}
+
+void SampleLibrary::restore (const KitFiles& kit, const KitText& text)
+{
+    const std::scoped_lock lock (changeMutex);
+
+    if (loadWhileLocked (kit) || exchange.layerSet.getPublished() != nullptr)
+        return;
+
+    const std::scoped_lock queryLock (queryMutex);
+    unreachableKit = text;
 }
 
 void SampleLibrary::setSampleRate (double sampleRate)
@@ -120,7 +139,7 @@ bool SampleLibrary::loadWhileLocked (const KitFiles& kit)
     auto set = std::make_unique<const LayerSet> (
         arranged ? arrangeLayers (std::move (samples), layerOfSample, kit.sampleLayout.size())
                  : buildLayers (std::move (samples)));
-    auto files = listFiles (*set, arranged);
+    auto files = listFiles (*set, arranged, true);
 
     if (const auto folder = files.selectedFiles.getFirst().getParentDirectory(); folder.isDirectory())
         setLastDirectory (folder);
@@ -162,7 +181,7 @@ bool SampleLibrary::moveSample (int fromLayer, int fromVariant, int toLayer, int
                     set->layers[(size_t) toLayer].samples, (size_t) toVariant);
         relevelLayers (*set);
 
-        auto files = listFiles (*set, true);
+        auto files = listFilesAfterMove (*set);
         publish (std::move (set), std::move (files));
         return true;
     }
@@ -203,11 +222,18 @@ void SampleLibrary::publish (std::unique_ptr<const LayerSet> set, KitFiles files
 
     const std::scoped_lock lock (queryMutex);
     kitFiles = std::move (files);
+    unreachableKit.reset();
     layerOutline = outline;
     ++revision;
 }
 
 //==============================================================================
+std::optional<KitText> SampleLibrary::getUnreachableKit() const
+{
+    const std::scoped_lock lock (queryMutex);
+    return unreachableKit;
+}
+
 KitFiles SampleLibrary::getKitFiles() const
 {
     const std::scoped_lock lock (queryMutex);

@@ -19,6 +19,12 @@ struct KitFiles
     std::vector<int> sampleLayout;
 };
 
+/** A kit in the words of a saved state, whose paths may be those of another system. */
+struct KitText
+{
+    juce::String fileList, layout;
+};
+
 /** Owns the loaded kit and publishes it to the audio thread.
 
     Any thread but the audio thread may call anything here. Changes run one at a time; queries do not wait for them.
@@ -32,6 +38,9 @@ public:
     /** Loads those of the files that can be read. A layout that does not fit them is ignored. */
     bool load (const KitFiles& kit);
 
+    /** Loads a saved kit. If that leaves the library without any, `text` is kept for getUnreachableKit(). */
+    void restore (const KitFiles& kit, const KitText& text);
+
     /** Loads the kit again at this rate. */
     void setSampleRate (double sampleRate);
 
@@ -42,6 +51,9 @@ public:
 
     /** Has the audio thread play a file once, leaving the kit alone. */
     bool previewFile (const juce::File& file);
+
+    /** The kit that the last restore could not load, until another is loaded or the user clears. */
+    std::optional<KitText> getUnreachableKit() const;
 
     KitFiles getKitFiles() const;
     LayerOutline getLayerOutline() const;
@@ -66,6 +78,7 @@ private:
 
     mutable std::mutex queryMutex; // held for a moment; guards what follows
     KitFiles kitFiles;
+    std::optional<KitText> unreachableKit;
     LayerOutline layerOutline;
     std::optional<SampleOverview> sampleOverview;
     juce::File lastDirectory;

@@ -19,6 +19,12 @@ struct State : testing::Test
 
     juce::String path (int index) const { return kit[index].getFullPathName(); }
 
+    static std::pair<juce::String, juce::String> savedKit (Rig& saver)
+    {
+        const auto state = saver.saveXml();
+        return { state->getStringAttribute ("selectedSampleFiles"), state->getStringAttribute ("sampleLayout") };
+    }
+
     const TempFolder folder;
     const juce::Array<juce::File> kit = writeProbeKit (folder, 3, 1);
     Rig rig, reopened;
@@ -63,7 +69,54 @@ TEST_F (State, withoutUsableFilesLeavesTheKitAlone)
         { { "selectedSampleFiles", "gone.wav" }, { "selectedSampleFile", path (0) }, { "lastDirectory", path (2) } }));
 
     EXPECT_THAT (items (rig->getSelectedFiles()), ElementsAre (kit[1]));
+    EXPECT_EQ (savedKit (rig).first, path (1));
     EXPECT_EQ (rig->getLastDirectory(), kit[2]);
+}
+
+TEST_F (State, keepsAKitWhoseDriveIsUnplugged)
+{
+    const TempFolder elsewhere;
+    rig->loadSampleFiles (kit);
+    ASSERT_TRUE (folder.folder.moveFileTo (elsewhere / "drive"));
+
+    rig->moveSample (0, 0, 2, 1);
+    reopened.restore (rig.save());
+    ASSERT_TRUE ((elsewhere / "drive").moveFileTo (folder.folder));
+
+    reopened.prepare (rate); // is no cause to try again
+    EXPECT_EQ (reopened->getStatusText(), "No sample loaded");
+    EXPECT_THAT (items (reopened->getSelectedFiles()), IsEmpty());
+    EXPECT_THAT (playPeaks (reopened, { 0.9f }), IsEmpty());
+
+    reopened.restore (reopened.save());
+    EXPECT_THAT (items (reopened->getSelectedFiles()), ElementsAre (kit[1], kit[2], kit[0]));
+    EXPECT_EQ (savedKit (reopened).second, "0,1,2");
+}
+
+TEST_F (State, carriesAnUnreachableKitOnWordForWordUntilSomethingReplacesIt)
+{
+    const juce::String list ("Q:\\Kits\\soft.wav\n/Volumes/Kits/loud.wav");
+
+    const std::tuple<std::function<void()>, juce::String, juce::String> cases[] {
+        { [&] { rig->loadSampleFile (folder / "gone.wav"); }, list, "0,2" },
+        { [&] { rig->previewFile (kit[0]); }, list, "0,2" },
+        { [&] { rig.restore (wrapStateText ("no state")); }, list, "0,2" },
+        { [&] { rig->loadSampleFile (kit[0]); }, path (0), "" },
+        { [&] { rig->clearSamples(); }, "", "" },
+        { [&] { rig.restore (makeState ({})); }, "", "" },
+        { [&] {
+             rig.restore (makeState ({ { "selectedSampleFile", "old.wav" } }));
+         },
+          "old.wav", "" },
+    };
+
+    for (const auto& [action, files, layout] : cases)
+    {
+        rig->clearSamples();
+        rig.restore (makeState ({ { "selectedSampleFiles", list }, { "sampleLayout", "0,2" } }));
+        action();
+        EXPECT_EQ (savedKit (rig), std::pair (files, layout));
+    }
 }
 
 TEST_F (State, readsTheOldSingleFileButDoesNotBringItBackOnceCleared)
