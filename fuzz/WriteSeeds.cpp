@@ -28,6 +28,8 @@ int main (int argc, char** argv)
 
     write ("mp3/seed-mono", readTestData ("tone-1khz.mp3"));
     write ("mp3/seed-stereo", readTestData ("burst-stereo.mp3"));
+    write ("mp3/seed-variable", readTestData ("decay-vbr.mp3"));
+    write ("wav/seed-vorbis", wrapVorbisInWav (encode (noise (0.5f, 100), ".ogg")));
 
     Rig rig;
     const auto writeState = [&] (const juce::String& name)

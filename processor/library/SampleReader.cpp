@@ -2,14 +2,13 @@
 
 #include "processor/library/vetting/Vetting.h"
 
-#include <juce_audio_formats/juce_audio_formats.h>
-
 namespace strikehold
 {
 namespace
 {
 
-constexpr juce::int64 largestSampleBytes = 1 << 30;
+using vetting::largestSampleBytes;
+
 constexpr double ignoredRateDifference = 0.5; // Hz
 
 std::optional<vetting::VettedFile> vet (vetting::Bytes content, juce::AudioFormat& format)
@@ -43,23 +42,6 @@ bool fitsInMemory (double length, unsigned int numChannels) noexcept
 double resampledLength (double length, double ratio) noexcept
 {
     return std::max (std::round (length * ratio), 1.0);
-}
-
-juce::AudioBuffer<float> readAll (juce::AudioFormatReader& reader, int length)
-{
-    juce::AudioBuffer<float> buffer ((int) reader.numChannels, length);
-    buffer.clear();
-
-    // A decoder that gives up half-way leaves silence in the rest, which is still worth playing.
-    reader.read (&buffer, 0, length, 0, true, true);
-
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-        std::transform (samples, samples + length, samples, sanitiseSample);
-    }
-
-    return buffer;
 }
 
 } // namespace
@@ -111,7 +93,7 @@ std::optional<LayerSample> decodeSample (std::string_view content, const juce::S
     if (reader == nullptr || reader->numChannels < 1 || reader->sampleRate <= 0.0)
         return {};
 
-    const auto length = (double) std::min (reader->lengthInSamples, vetted->mostFrames);
+    const auto length = (double) std::clamp (reader->lengthInSamples, vetted->leastFrames, vetted->mostFrames);
     const auto convert = targetRate > 0.0 && std::abs (reader->sampleRate - targetRate) > ignoredRateDifference;
     const auto finalLength = convert ? resampledLength (length, targetRate / reader->sampleRate) : length;
 
@@ -124,6 +106,31 @@ std::optional<LayerSample> decodeSample (std::string_view content, const juce::S
         buffer = resampleBuffer (buffer, reader->sampleRate, targetRate);
 
     return LayerSample { std::move (buffer), reader->sampleRate, {} };
+}
+
+juce::AudioBuffer<float> readAll (juce::AudioFormatReader& reader, int length)
+{
+    constexpr auto integerScale = 1.0f / (float) std::numeric_limits<int>::max();
+
+    juce::AudioBuffer<float> buffer ((int) reader.numChannels, length);
+    buffer.clear();
+
+    // A decoder that gives up half-way leaves silence in the rest, which is still worth playing. But JUCE then
+    // returns before it has turned a reader's integers into floats.
+    const auto complete = reader.read (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), 0, length);
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel);
+
+        if (! complete && ! reader.usesFloatingPointData)
+            juce::FloatVectorOperations::convertFixedToFloat (samples, reinterpret_cast<const int*> (samples),
+                                                              integerScale, length);
+
+        std::transform (samples, samples + length, samples, sanitiseSample);
+    }
+
+    return buffer;
 }
 
 juce::AudioBuffer<float> resampleBuffer (const juce::AudioBuffer<float>& source, double sourceRate, double targetRate)

@@ -49,6 +49,15 @@ std::string withOggChecksums (std::string file)
     return file;
 }
 
+std::string wrapVorbisInWav (const std::string& audio, const std::string& inFormat)
+{
+    const auto le = littleEndian;
+    const auto format = le (0x674f, 2) + le (1, 2) + le (48000, 4) + le (96000, 4) + le (2, 2) + le (16, 2) + inFormat;
+
+    return "RIFF" + le (0, 4) + "WAVEfmt " + le (format.size(), 4) + format + std::string (format.size() % 2, 0)
+           + "data" + le (audio.size(), 4) + audio;
+}
+
 std::string readTestData (const char* name)
 {
     juce::MemoryBlock content;

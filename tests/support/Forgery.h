@@ -17,6 +17,9 @@ std::string patch (std::string file, std::string_view marker, size_t offset, std
 /** Mends the checksum of every Ogg page, so that a decoder takes the page at its word. */
 std::string withOggChecksums (std::string file);
 
+/** A WAV file that says it holds Ogg Vorbis, with `inFormat` at the end of its format chunk. */
+std::string wrapVorbisInWav (const std::string& audio, const std::string& inFormat = {});
+
 /** A file from tests/data. */
 std::string readTestData (const char* name);
 

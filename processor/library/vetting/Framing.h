@@ -44,22 +44,33 @@ inline Bytes skipId3Tag (Bytes file) noexcept
     return slice (file, 10 + length);
 }
 
-/** The body of the first chunk with this ID in a RIFF or IFF file, as far as the file goes.
+/** A RIFF or IFF file from the header of its first chunk with this ID and size on; empty if there is none.
     The size of the whole, which recorders often get wrong, is not looked at.
 */
-inline std::optional<Bytes> findChunk (Bytes file, Bytes id, Endian endian) noexcept
+inline Bytes skipToChunk (Bytes file, Bytes id, Endian endian, std::uint64_t leastSize) noexcept
 {
     for (auto rest = slice (file, 12); rest.size() >= 8;)
     {
         const auto length = readNumber (rest, 4, 4, endian);
 
-        if (rest.starts_with (id))
-            return slice (rest, 8, length);
+        if (rest.starts_with (id) && length >= leastSize)
+            return rest;
 
         rest = slice (rest, 8 + length + length % 2);
     }
 
     return {};
+}
+
+/** The body of the first chunk with this ID that is not empty, as far as the file goes. */
+inline std::optional<Bytes> findChunk (Bytes file, Bytes id, Endian endian) noexcept
+{
+    const auto chunk = skipToChunk (file, id, endian, 1);
+
+    if (chunk.empty())
+        return {};
+
+    return slice (chunk, 8, readNumber (chunk, 4, 4, endian));
 }
 
 /** The bytes in one frame of uncompressed audio, if JUCE's WAV and AIFF readers can read such frames. */

@@ -6,6 +6,8 @@ namespace
 {
 
 constexpr juce::int64 mostSamplesInFrame = 1152;
+constexpr Bytes apeMarker = "APETAGEX";
+constexpr size_t apeHeaderSize = 32, id3v1TagSize = 128;
 
 /** The four bytes that begin an MPEG audio frame. */
 class FrameHeader
@@ -27,6 +29,7 @@ public:
 
     bool usesIntensityStereo() const noexcept { return field (6, 2) == 1 && field (4, 1) == 1; }
     bool isPadded() const noexcept { return field (9, 1) == 1; }
+    juce::int64 getNumSamples() const noexcept { return version() == 3 ? mostSamplesInFrame : mostSamplesInFrame / 2; }
 
     size_t getFrameSize() const noexcept
     {
@@ -51,38 +54,80 @@ private:
     std::uint64_t bits;
 };
 
-/** Other data often looks like a header, but seldom has a second one where its frame would end. */
-Bytes skipToFirstFrame (Bytes stream) noexcept
+/** Takes off an ID3v1 tag, and an APE tag, which is known by its footer and need not have a header. */
+Bytes dropTrailingTags (Bytes stream) noexcept
 {
-    for (; ! stream.empty(); stream.remove_prefix (1))
+    const auto last = [&stream] (size_t size)
+    { return size <= stream.size() ? slice (stream, stream.size() - size) : Bytes(); };
+
+    if (last (id3v1TagSize).starts_with ("TAG"))
+        stream.remove_suffix (id3v1TagSize);
+
+    if (const auto footer = last (apeHeaderSize); footer.starts_with (apeMarker))
+    {
+        const auto hasHeader = (readNumber (footer, 23, 1) & 0x80) != 0;
+        stream.remove_suffix (last ((size_t) readNumber (footer, 12, 4) + (hasHeader ? apeHeaderSize : 0)).size());
+    }
+
+    return stream;
+}
+
+/** Moves on by a whole ID3v2 or APE tag if one begins here, otherwise by a byte. */
+Bytes skipTagOrByte (Bytes stream) noexcept
+{
+    // Three letters turn up by chance. A version of 2.0 to 4.0 and four size bytes of 7 bits behind them do not.
+    if (stream.starts_with ("ID3") && readNumber (stream, 3, 2) <= 4 && (readNumber (stream, 6, 4) & 0x80808080) == 0)
+        return skipId3Tag (stream);
+
+    if (stream.starts_with (apeMarker) && (readNumber (stream, 23, 1) & 0x20) != 0) // the header, not the footer
+        return slice (stream, apeHeaderSize + readNumber (stream, 12, 4));
+
+    return slice (stream, 1);
+}
+
+/** Other data often looks like a header, but seldom has a second one, or its own end, where the frame would end. */
+Bytes skipToFrame (Bytes stream) noexcept
+{
+    for (; ! stream.empty(); stream = skipTagOrByte (stream))
         if (const FrameHeader header (stream); header.isValid())
-            if (const auto next = slice (stream, header.getFrameSize());
-                next.empty() || FrameHeader (next).isOfSameStreamAs (header))
+            if (const auto size = header.getFrameSize();
+                size == stream.size() || FrameHeader (slice (stream, size)).isOfSameStreamAs (header))
                 break;
 
     return stream;
 }
 
-bool holdsLengthTag (Bytes frame) noexcept
+/** A frame from its length tag on; empty if it holds none. */
+Bytes findLengthTag (Bytes frame) noexcept
 {
     const auto start = slice (frame, 0, 40);
-    return start.find ("Xing") != Bytes::npos || start.find ("Info") != Bytes::npos;
+    return slice (frame, std::min (start.find ("Xing"), start.find ("Info")));
+}
+
+/** The count of frames in a length tag is optional, and an encoder that cannot seek leaves it at 0. */
+bool statesLength (Bytes frame) noexcept
+{
+    const auto tag = findLengthTag (frame);
+    return (readNumber (tag, 7, 1) & 1) != 0 && readNumber (tag, 8, 4) != 0;
 }
 
 } // namespace
 
 /*  The frames are laid end to end, so that JUCE cannot take anything between them for another one. The rest is
-    zeros: without a length tag, JUCE estimates the length from the size of the stream.
+    zeros: without a length tag, JUCE estimates the length from the size of the stream. It takes every frame to be
+    as large as the first, which at a variable bit rate can fall far short.
 */
 std::optional<VettedFile> vetMp3 (Bytes file)
 {
-    auto rest = skipToFirstFrame (skipId3Tag (file));
+    auto rest = skipToFrame (dropTrailingTags (skipId3Tag (file)));
     const FrameHeader first (rest);
 
     if (rest.empty())
         return {};
 
-    VettedFile vetted { juce::MemoryBlock (rest.size(), true), mostSamplesInFrame };
+    const auto lengthIsStated = statesLength (rest);
+    const auto streamSize = file.size() - (size_t) (rest.data() - file.data());
+    VettedFile vetted { juce::MemoryBlock (streamSize, true), mostSamplesInFrame };
     auto* end = vetted.bytes.begin();
 
     while (! rest.empty())
@@ -91,7 +136,7 @@ std::optional<VettedFile> vetMp3 (Bytes file)
 
         if (! header.isOfSameStreamAs (first))
         {
-            rest.remove_prefix (1);
+            rest = skipToFrame (skipTagOrByte (rest));
             continue;
         }
 
@@ -104,8 +149,11 @@ std::optional<VettedFile> vetMp3 (Bytes file)
         end = std::ranges::copy (frame, end).out;
         vetted.mostFrames += mostSamplesInFrame;
 
+        if (! lengthIsStated && frame.size() == header.getFrameSize())
+            vetted.leastFrames += header.getNumSamples();
+
         // JUCE skips such a frame without its padding byte, and goes on searching from there.
-        if (header.isPadded() && holdsLengthTag (frame))
+        if (header.isPadded() && ! findLengthTag (frame).empty())
             end[-1] = 0;
     }
 

@@ -16,12 +16,18 @@ namespace strikehold::vetting
 
 using Bytes = std::string_view;
 
+/** The limit for a file, and for its audio as floats. */
+constexpr juce::int64 largestSampleBytes = 1 << 30;
+
 struct VettedFile
 {
     juce::MemoryBlock bytes;
 
     /** No more sample frames than this can be in the file, whatever a reader makes of its header. */
     juce::int64 mostFrames = std::numeric_limits<juce::int64>::max();
+
+    /** Nor are there fewer than this, where a reader can only guess. */
+    juce::int64 leastFrames = 0;
 };
 
 std::optional<VettedFile> vetWav (Bytes file);

@@ -14,6 +14,11 @@ using Number = std::uint64_t;
 constexpr Number codebookMarker = 0x564342;
 constexpr Number longestCodeword = 32;
 
+// A few bytes can describe a codebook of any size. libvorbis puts 12 bytes for each entry on the stack, of which
+// a Windows thread has 1 MB, and a float for each dimension of each entry on the heap. Its own encoder's largest
+// codebook has 6561 entries of 8 dimensions.
+constexpr Number mostEntriesInCodebook = 1 << 14, mostValuesInStream = 1 << 21;
+
 /** Lowest bit first; zeros past the end. */
 struct BitReader
 {
@@ -83,9 +88,14 @@ void skipValueTable (BitReader& bits, Number entries, Number dimensions) noexcep
     bits.position += bitsPerValue * (type == 1 ? edge : entries * dimensions);
 }
 
-bool readCodebook (BitReader& bits) noexcept
+/** Adds the size of the codebook to `values`. */
+bool readCodebook (BitReader& bits, Number& values) noexcept
 {
     const auto marker = bits.read (24), dimensions = bits.read (16), entries = bits.read (24);
+    values += entries * dimensions;
+
+    if (entries > mostEntriesInCodebook || values > mostValuesInStream)
+        return false;
 
     if (marker != codebookMarker || dimensions == 0 || ! readCodewordLengths (bits, entries))
         return false;
@@ -105,9 +115,10 @@ bool hasSoundCodebooks (Bytes packets) noexcept
         return false;
 
     BitReader bits { slice (packets, start + setupMarker.size()) };
+    Number values = 0;
 
     for (auto remaining = bits.read (8) + 1; remaining > 0; --remaining)
-        if (! readCodebook (bits))
+        if (! readCodebook (bits, values))
             return false;
 
     return true;

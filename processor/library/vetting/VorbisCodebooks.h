@@ -6,7 +6,8 @@ namespace strikehold::vetting
 {
 
 /** Whether libvorbis can build every codebook of a stream; `packets` are the stream's packets end to end.
-    If it cannot, it reports an error once, and divides by zero when JUCE asks again.
+    Given a malformed one, it reports an error once, and divides by zero when JUCE asks again. Given a huge one,
+    it overruns the stack.
 */
 bool hasSoundCodebooks (Bytes packets) noexcept;
 

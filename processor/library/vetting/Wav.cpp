@@ -12,18 +12,23 @@ bool isVorbisTag (std::uint64_t tag) noexcept
     return (tag >= 0x674f && tag <= 0x6751) || (tag >= 0x676f && tag <= 0x6771);
 }
 
-std::optional<Bytes> findAudio (Bytes file) noexcept
+Bytes findAudio (Bytes file) noexcept
 {
-    const auto audio = findChunk (file, "data", Endian::little);
-    const auto largeSizes = file.starts_with ("RF64") ? findChunk (file, "ds64", Endian::little) : std::nullopt;
+    // Beside this chunk, the size in the audio's own header means nothing, and may be 0.
+    if (const auto largeSizes = file.starts_with ("RF64") ? findChunk (file, "ds64", Endian::little) : std::nullopt)
+        return slice (skipToChunk (file, "data", Endian::little, 0), 8, readNumber (*largeSizes, 8, 8));
 
-    return audio && largeSizes ? slice (*audio, 0, readNumber (*largeSizes, 8, 8)) : audio;
+    return findChunk (file, "data", Endian::little).value_or (Bytes());
 }
 
 /** On finding such a tag, JUCE's WAV reader hands the whole file on to its Ogg reader. */
-std::optional<VettedFile> vetVorbisInWav (std::uint64_t tag, Bytes audio)
+std::optional<VettedFile> vetVorbisInWav (std::uint64_t tag, Bytes audio, Bytes file)
 {
     auto ogg = vetOgg (audio);
+
+    // The stream's headers may be in the format chunk instead.
+    if (! ogg)
+        ogg = vetOgg (file);
 
     if (ogg)
     {
@@ -46,14 +51,14 @@ std::optional<VettedFile> vetWav (Bytes file)
     const auto format = findChunk (file, "fmt ", Endian::little);
     const auto audio = findAudio (file);
 
-    if (! format || ! audio)
+    if (! format)
         return {};
 
     const auto outerTag = readNumber (*format, 0, 2);
     const auto tag = outerTag == extensibleTag ? readNumber (*format, 24, 4) : outerTag;
 
     if (isVorbisTag (tag))
-        return vetVorbisInWav (tag, *audio);
+        return vetVorbisInWav (tag, audio, file);
 
     const auto channels = readNumber (*format, 2, 2);
     const auto rate = readNumber (*format, 4, 4);
@@ -72,10 +77,10 @@ std::optional<VettedFile> vetWav (Bytes file)
         return {};
 
     Writer wav (Endian::little);
-    wav.bytes ("RIFF").number (36 + audio->size(), 4).bytes ("WAVE");
+    wav.bytes ("RIFF").number (36 + audio.size(), 4).bytes ("WAVE");
     wav.bytes ("fmt ").number (16, 4).number (tag, 2).number (channels, 2).number (rate, 4);
     wav.number (rate * *frameSize, 4).number (*frameSize, 2).number (bits, 2);
-    return wav.bytes ("data").number (audio->size(), 4).finishWith (*audio);
+    return wav.bytes ("data").number (audio.size(), 4).finishWith (audio);
 }
 
 } // namespace strikehold::vetting
