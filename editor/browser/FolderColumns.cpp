@@ -66,8 +66,14 @@ bool isSupportedAudioFile (const juce::File& file)
 FolderColumns::Places FolderColumns::Places::ofThisSystem()
 {
 #if JUCE_WINDOWS
-    // The current drive: what juce::File makes of "/", though only after an assertion.
-    const juce::File root (juce::File::getCurrentWorkingDirectory().getFullPathName().substring (0, 2) + "\\");
+    // The current drive: what juce::File makes of "/", though only after an assertion. A working directory on the
+    // network has no drive, and then the system's stands in.
+    auto path = juce::File::getCurrentWorkingDirectory().getFullPathName();
+
+    if (! path.substring (1).startsWithChar (':'))
+        path = juce::File::getSpecialLocation (juce::File::windowsSystemDirectory).getFullPathName();
+
+    const juce::File root (path.substring (0, 2) + "\\");
 #else
     const juce::File root ("/");
 #endif

@@ -115,6 +115,25 @@ TEST_F (Columns, copeWithLinksThatLoop)
 }
 #endif
 
+#if JUCE_WINDOWS
+TEST_F (Columns, startOnADriveThoughTheWorkingDirectoryIsOnTheNetwork)
+{
+    const auto before = juce::File::getCurrentWorkingDirectory();
+
+    if (! juce::File (R"(\\localhost\c$\windows)").setAsCurrentWorkingDirectory())
+        GTEST_SKIP() << "the system drive is not shared";
+
+    FolderColumns ofThisSystem;
+    ofThisSystem.open();
+    before.setAsCurrentWorkingDirectory();
+
+    ASSERT_FALSE (ofThisSystem[0].columnFiles.isEmpty());
+
+    for (const auto& entry : ofThisSystem[0].columnFiles)
+        EXPECT_EQ (entry.getFullPathName().substring (1, 3), ":\\");
+}
+#endif
+
 TEST (BinTest, holdsEachAudioFileOnceAndRemovesRowsOrTheSelection)
 {
     const TempFolder folder;
