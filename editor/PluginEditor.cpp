@@ -18,6 +18,18 @@ bool isAltHeld()
 #endif
 }
 
+/** Puts first whichever of the two questions does no harm when it is asked in every tick. */
+bool isAltHeldOver (const juce::Component& component, juce::Rectangle<int> area)
+{
+#if JUCE_LINUX
+    // Asking X11 for the pointer allocates, and can leave a mouse event stuck in Xlib's queue.
+    return isAltHeld() && area.contains (component.getMouseXYRelative());
+#else
+    // Asking Windows for the keys overwrites JUCE's state of the mouse buttons.
+    return area.contains (component.getMouseXYRelative()) && isAltHeld();
+#endif
+}
+
 } // namespace
 
 juce::AudioProcessorEditor* NewProjectAudioProcessor::createEditor()
@@ -111,10 +123,12 @@ void NewProjectAudioProcessorEditor::paint (juce::Graphics& g)
 
 void NewProjectAudioProcessorEditor::paintContent (juce::Graphics& g)
 {
-    layerGrid.drawLayerGrid (g);
-    curvePanel.drawCurvePanel (g);
+    const auto values = audioProcessor.getParameterValues();
+
+    layerGrid.drawLayerGrid (g, values.velocityCurve);
+    curvePanel.drawCurvePanel (g, values.velocityCurve);
     controlStrip.drawControlStrip (g);
-    scope.drawScope (g, audioProcessor.getParameterValues(), audioProcessor.getCurrentSampleRate());
+    scope.drawScope (g, values, audioProcessor.getCurrentSampleRate());
     meters.drawMeters (g, layout.meterArea);
     knobRow.drawLevelingMarker (g);
 }
@@ -142,8 +156,7 @@ void NewProjectAudioProcessorEditor::timerCallback()
     if (meters.tick (inputPeak, outputPeak, values.bypass > 0.5f))
         repaintContent (layout.meterArea);
 
-    // Alt first: asking X11 for the pointer allocates, and can leave a mouse event stuck in Xlib's queue.
-    if (layerGrid.setAltHover (isAltHeld() && layout.layerPanelArea.contains (getMouseXYRelative())))
+    if (layerGrid.setAltHover (isAltHeldOver (*this, layout.layerPanelArea)))
         repaintContent (layerGrid.getArea());
 
     if (scope.tick (frames, values, knobRow.isLevelingSelected()))
@@ -195,7 +208,7 @@ void NewProjectAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
     {
         // The next tick shows the parameter's new value.
     }
-    else if (isAltHeld() && layout.layerPanelArea.contains (event.getPosition()))
+    else if (layout.layerPanelArea.contains (event.getPosition()) && isAltHeld())
     {
         layerGrid.cancelDrag();
         browser.clearBin();

@@ -12,6 +12,11 @@ namespace style = theme::strip;
 constexpr int captionHeight = 8;
 constexpr int dragMargin = 8; // at either end of a filter cell, where the value is already at its limit
 
+std::array<float, 5> pickShown (const ParameterValues& values) noexcept
+{
+    return { values.rrMode, values.rrReset, values.phaseInvert, values.inputHPF, values.inputLPF };
+}
+
 const char* wordFor (float index, std::array<const char*, 3> words)
 {
     return words[(size_t) std::clamp (juce::roundToInt (index), 0, 2)];
@@ -81,8 +86,7 @@ void ControlStrip::kitChanged()
 
 bool ControlStrip::tick (const ParameterValues& values) noexcept
 {
-    const std::array current { values.rrMode, values.rrReset, values.phaseInvert, values.inputHPF, values.inputLPF };
-    return std::exchange (shownValues, current) != current;
+    return shownValues.tick (pickShown (values));
 }
 
 //==============================================================================
@@ -149,12 +153,14 @@ void ControlStrip::setFilterFromDrag (float x)
 }
 
 //==============================================================================
-void ControlStrip::drawControlStrip (juce::Graphics& g) const
+void ControlStrip::drawControlStrip (juce::Graphics& g)
 {
     if (! g.clipRegionIntersects (getArea()))
         return;
 
     const auto values = processor.getParameterValues();
+    shownValues.notePaint (pickShown (values));
+
     const auto inverted = values.phaseInvert > 0.5f;
     const auto highPassPosition = getParameter (ParameterIds::inputHPF).convertTo0to1 (values.inputHPF);
     const auto lowPassPosition = getParameter (ParameterIds::inputLPF).convertTo0to1 (values.inputLPF);

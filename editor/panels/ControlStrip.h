@@ -2,6 +2,7 @@
 
 #include "editor/ChangeGesture.h"
 #include "editor/Layout.h"
+#include "editor/ShownValues.h"
 #include "processor/PluginProcessor.h"
 
 namespace strikehold
@@ -18,12 +19,12 @@ public:
     /** All that drawControlStrip() can touch: the cells' outlines straddle their edges. */
     juce::Rectangle<int> getArea() const noexcept { return layout.stripArea.expanded (1); }
 
-    void drawControlStrip (juce::Graphics& g) const;
+    void drawControlStrip (juce::Graphics& g);
 
     /** Fetches the polarity preview anew. */
     void kitChanged();
 
-    /** Tells whether a parameter that the strip shows has changed since the last tick. */
+    /** Tells whether the strip may show other values than these. */
     bool tick (const ParameterValues& values) noexcept;
 
     /** Tells whether the press was on a cell that can be worked. */
@@ -44,7 +45,7 @@ private:
 
     NewProjectAudioProcessor& processor;
     StripLayout layout;
-    std::array<float, 5> shownValues {};
+    ShownValues<5> shownValues;
 
     SampleOverview overviewCopy {};
     int overviewCopyCount = 0;

@@ -12,9 +12,14 @@ void CurvePanel::setBounds (juce::Rectangle<int> area)
     plot.reset();
 }
 
+bool CurvePanel::differsFromShown (float curve) const noexcept
+{
+    return std::abs (curve - shownVelocityCurve) > imperceptible;
+}
+
 bool CurvePanel::tick (float velocityCurve) noexcept
 {
-    if (std::abs (velocityCurve - shownVelocityCurve) <= imperceptible)
+    if (! std::exchange (paintedOtherCurve, false) && ! differsFromShown (velocityCurve))
         return false;
 
     shownVelocityCurve = velocityCurve;
@@ -53,10 +58,9 @@ void CurvePanel::setCurveFromDrag (juce::Point<float> position)
     drag->setPlain (2.0f * std::clamp (height, 0.0f, 1.0f) - 1.0f);
 }
 
-const CurvePanel::Plot& CurvePanel::getPlot (juce::Rectangle<float> plotArea)
+const CurvePanel::Plot& CurvePanel::getPlot (juce::Rectangle<float> plotArea, float curve)
 {
     constexpr int segments = 80;
-    const auto curve = processor.getParameterValues().velocityCurve;
 
     const auto pointAt = [&] (int i)
     {
@@ -74,8 +78,11 @@ const CurvePanel::Plot& CurvePanel::getPlot (juce::Rectangle<float> plotArea)
     return *plot;
 }
 
-void CurvePanel::drawCurvePanel (juce::Graphics& g)
+void CurvePanel::drawCurvePanel (juce::Graphics& g, float curve)
 {
+    // Whatever the clip: the grid takes its colours from the same value.
+    paintedOtherCurve |= differsFromShown (curve);
+
     if (! g.clipRegionIntersects (curveArea))
         return;
 
@@ -88,7 +95,7 @@ void CurvePanel::drawCurvePanel (juce::Graphics& g)
     g.drawRect (curveArea, 1);
     g.drawHorizontalLine (juce::roundToInt (plotArea.getBottom()), plotArea.getX(), plotArea.getRight());
 
-    const auto& current = getPlot (plotArea);
+    const auto& current = getPlot (plotArea, curve);
     current.glow.draw (g, style::glow);
     g.setColour (style::line);
     g.strokePath (current.path, juce::PathStrokeType (1.8f));

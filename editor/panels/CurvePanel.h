@@ -14,9 +14,9 @@ public:
     explicit CurvePanel (NewProjectAudioProcessor& processorToUse) : processor (processorToUse) {}
 
     void setBounds (juce::Rectangle<int> area);
-    void drawCurvePanel (juce::Graphics& g);
+    void drawCurvePanel (juce::Graphics& g, float curve);
 
-    /** Tells whether the curve has changed since it last said so. */
+    /** Tells whether the curve has changed, or been painted otherwise, since it last said so. */
     bool tick (float velocityCurve) noexcept;
 
     /** Tells whether the press was in the panel. */
@@ -36,12 +36,14 @@ private:
     {
         return curveArea.contains (position.toInt());
     }
+    bool differsFromShown (float curve) const noexcept;
     void setCurveFromDrag (juce::Point<float> position);
-    const Plot& getPlot (juce::Rectangle<float> plotArea);
+    const Plot& getPlot (juce::Rectangle<float> plotArea, float curve);
 
     NewProjectAudioProcessor& processor;
     juce::Rectangle<int> curveArea;
     float shownVelocityCurve = 0.0f;
+    bool paintedOtherCurve = false;
     std::optional<Plot> plot; // the last one drawn
     std::optional<ChangeGesture> drag;
 };

@@ -110,13 +110,12 @@ bool LayerGrid::mouseUp()
 }
 
 //==============================================================================
-void LayerGrid::drawLayerGrid (juce::Graphics& g)
+void LayerGrid::drawLayerGrid (juce::Graphics& g, float curve)
 {
     if (! g.clipRegionIntersects (getArea()))
         return;
 
     const auto kit = processor.getLayerOutline();
-    const auto curve = processor.getParameterValues().velocityCurve;
     const auto lastColumn = (float) std::max (getColumnsInUse (kit) - 1, 1);
 
     for (auto& cell : cells)

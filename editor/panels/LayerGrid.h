@@ -20,7 +20,7 @@ public:
     /** All that drawLayerGrid() can touch. */
     juce::Rectangle<int> getArea() const noexcept;
 
-    void drawLayerGrid (juce::Graphics& g);
+    void drawLayerGrid (juce::Graphics& g, float curve);
 
     /** Flashes the cells of the voices that started in `frames`, and fades all flashes by one tick.
         Returns the area that changed.

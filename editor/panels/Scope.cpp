@@ -13,6 +13,11 @@ namespace
 
 namespace style = theme::scope;
 
+std::array<float, 3> pickShown (const ParameterValues& values) noexcept
+{
+    return { values.detail, values.sensitivity, values.retrigger };
+}
+
 /** What drawLine() gives for an upright line of thickness 1, without the cost of a path. */
 void drawUprightLine (juce::Graphics& g, float x, float top, float bottom)
 {
@@ -49,8 +54,7 @@ bool Scope::tick (std::span<const ScopeFrame> frames, const ParameterValues& val
     for (const auto& frame : frames)
         history.add (frame);
 
-    const std::array current { values.detail, values.sensitivity, values.retrigger };
-    const auto valuesChanged = std::exchange (shownValues, current) != current;
+    const auto valuesChanged = shownValues.tick (pickShown (values));
     const auto fadeMoved = ease (selectionFade, showLeveling, 0.14f);
 
     return ! frames.empty() || valuesChanged || fadeMoved;
@@ -60,6 +64,8 @@ void Scope::drawScope (juce::Graphics& g, const ParameterValues& values, double 
 {
     if (! g.clipRegionIntersects (area.toNearestInt()))
         return;
+
+    shownValues.notePaint (pickShown (values));
 
     drawScale (g);
     drawThreshold (g, values.detail, values.sensitivity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ShownValues.h"
 #include "editor/panels/ScopeHistory.h"
 #include "processor/engine/BlockSettings.h"
 
@@ -36,7 +37,7 @@ private:
 
     ScopeHistory history;
     float selectionFade = 0.0f;
-    std::array<float, 3> shownValues {};
+    ShownValues<3> shownValues;
 
     juce::Rectangle<float> area;
     float midY = 0.0f, halfHeight = 0.0f; // the envelope's centre, and its reach at full scale

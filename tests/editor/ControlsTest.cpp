@@ -145,5 +145,19 @@ TEST_F (Controls, aPressThatClosesAPanelDoesNothingElse)
     EXPECT_EQ (takeHeard(), "( Phase Invert=On )");
 }
 
+#if JUCE_WINDOWS
+TEST_F (Controls, aTickLeavesTheMouseButtonsAloneWhileThePointerIsElsewhere)
+{
+    // Only once it has made a real window does JUCE ask Windows for the keys.
+    juce::Component().addToDesktop (0);
+    window->editor->setTopLeftPosition (juce::Desktop::getMousePosition().translated (10, 10));
+
+    const juce::ScopedValueSetter dragging (juce::ModifierKeys::currentModifiers,
+                                            juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+    window->tick();
+    EXPECT_TRUE (juce::ModifierKeys::currentModifiers.isLeftButtonDown());
+}
+#endif
+
 } // namespace
 } // namespace strikehold::test

@@ -54,6 +54,30 @@ TEST_F (Drawing, eachParameterShowsInItsOwnRegion)
     }
 }
 
+TEST_F (Drawing, aValueThatComesAndGoesBetweenTwoTicksDoesNotStayOnScreen)
+{
+    const std::pair<const char*, float> cases[] {
+        { id::inputHPF, 500.0f }, { id::phaseInvert, 1.0f }, { id::detail, 0.2f }, { id::velocityCurve, 0.5f }
+    };
+
+    rig->loadSampleFiles (writeProbeKit (folder, 3, 1));
+
+    for (const auto& [parameter, passing] : cases)
+    {
+        const auto lasting = rig.get (parameter);
+        rig.set (parameter, lasting); // as it comes back from the host's range
+        window->tick();
+
+        rig.set (parameter, passing);
+        window->editor->repaint();
+        window->updateScreen();
+
+        rig.set (parameter, lasting);
+        window->tick();
+        EXPECT_EQ (findChangedArea (window->updateScreen(), window->takePicture()), Area()) << parameter;
+    }
+}
+
 TEST_F (Drawing, theGridShowsTheKitDragsAndDrops)
 {
     const auto kit =
