@@ -75,7 +75,7 @@ Bytes dropTrailingTags (Bytes stream) noexcept
 /** Moves on by a whole ID3v2 or APE tag if one begins here, otherwise by a byte. */
 Bytes skipTagOrByte (Bytes stream) noexcept
 {
-    // Three letters turn up by chance. A version of 2.0 to 4.0 and four size bytes of 7 bits behind them do not.
+    // Three letters turn up by chance. A version of at most 4.0 and four size bytes of 7 bits behind them do not.
     if (stream.starts_with ("ID3") && readNumber (stream, 3, 2) <= 4 && (readNumber (stream, 6, 4) & 0x80808080) == 0)
         return skipId3Tag (stream);
 
