@@ -10,6 +10,8 @@ namespace
 namespace style = theme::browser;
 
 constexpr int rowHeight = 19;
+constexpr int focusRequestsAfterClick = 5;
+constexpr int focusRequestIntervalMs = 50;
 constexpr juce::juce_wchar checkMark = 0x2713;
 
 void setScrollBarColours (juce::Component& component)
@@ -69,7 +71,9 @@ void SampleBrowserColumnModel::paintListBoxItem (int row, juce::Graphics& g, int
     paintBrowserRow (g, juce::Rectangle (width, height).toFloat(), text, ! inBin && entry.isDirectory(), rowIsSelected);
 }
 
-BrowserList::BrowserList (SampleBrowserColumnModel::Owner& owner, int column) : model (owner, column)
+BrowserList::BrowserList (SampleBrowserColumnModel::Owner& ownerToUse, int column)
+    : model (ownerToUse, column),
+      owner (ownerToUse)
 {
     const auto isBin = column == SampleBrowserColumnModel::binColumn;
 
@@ -92,8 +96,32 @@ BrowserList::BrowserList (SampleBrowserColumnModel::Owner& owner, int column) : 
 
 void BrowserList::focus()
 {
-    if (box.isShowing())
-        box.grabKeyboardFocus();
+    if (! owner.isOpen() || ! box.isShowing())
+        return;
+
+    // On X11 the news that the focus has gone can be held up, and JUCE asks for nothing that it believes it has.
+    box.getPeer()->grabFocus();
+    box.grabKeyboardFocus();
+}
+
+void BrowserList::mouseDown (const juce::MouseEvent&)
+{
+    stopTimer();
+    triggerAsyncUpdate();
+}
+
+void BrowserList::mouseUp (const juce::MouseEvent&)
+{
+    focusRequestsLeft = focusRequestsAfterClick;
+    startTimer (focusRequestIntervalMs);
+}
+
+void BrowserList::timerCallback()
+{
+    focus();
+
+    if (--focusRequestsLeft == 0 || ! box.isMouseOver (true))
+        stopTimer();
 }
 
 void BrowserList::update()

@@ -15,6 +15,7 @@ public:
     {
         virtual ~Owner() = default;
 
+        virtual bool isOpen() const = 0;
         virtual const juce::Array<juce::File>& getEntries (int column) const = 0;
         virtual bool isLoaded (const juce::File& file) const = 0;
 
@@ -38,10 +39,10 @@ private:
 };
 
 /** A list box in the browser's style, with its model. */
-class BrowserList final : private juce::MouseListener, private juce::AsyncUpdater
+class BrowserList final : private juce::MouseListener, private juce::AsyncUpdater, private juce::Timer
 {
 public:
-    BrowserList (SampleBrowserColumnModel::Owner& owner, int column);
+    BrowserList (SampleBrowserColumnModel::Owner& ownerToUse, int column);
 
     /** Shows changed entries. */
     void update();
@@ -49,7 +50,7 @@ public:
     /** The same, with no row selected. */
     void reload();
 
-    /** Takes the keyboard focus, if the list is on screen. */
+    /** Takes the keyboard focus, if the browser is open and the list is on screen. */
     void focus();
 
     SampleBrowserColumnModel model;
@@ -58,8 +59,16 @@ public:
 private:
     // Some window managers take the focus from a plug-in on every click. When it comes back, JUCE hands it to the
     // list that had it before, so the list that was clicked asks again once that is over.
-    void mouseDown (const juce::MouseEvent&) override { triggerAsyncUpdate(); }
+    void mouseDown (const juce::MouseEvent&) override;
     void handleAsyncUpdate() override { focus(); }
+
+    // The host, which was handed the focus, may act on that only after the button is up again. So the list goes on
+    // asking for a moment, unless the pointer leaves it: the user may be on the way to another window.
+    void mouseUp (const juce::MouseEvent&) override;
+    void timerCallback() override;
+
+    const SampleBrowserColumnModel::Owner& owner;
+    int focusRequestsLeft = 0;
 };
 
 } // namespace strikehold

@@ -200,8 +200,7 @@ void SampleBrowser::runCommand (const std::function<void()>& command)
 
 void SampleBrowser::focusActiveList()
 {
-    if (browserOpen)
-        (activeList == binColumn ? binList : columnLists[(size_t) activeList]).focus();
+    (activeList == binColumn ? binList : columnLists[(size_t) activeList]).focus();
 }
 
 void SampleBrowser::showColumns()

@@ -21,7 +21,7 @@ public:
 
     void openBrowser();
     void closeBrowser (bool apply);
-    bool isOpen() const noexcept { return browserOpen; }
+    bool isOpen() const noexcept override { return browserOpen; }
     float getFade() const noexcept { return browserFade; }
 
     /** Fades the widgets in or out. Tells whether the picture changed. */

@@ -139,5 +139,29 @@ TEST_F (RealWindow, aNewUserLoadsPlaysRearrangesAndClearsAKit)
     EXPECT_FALSE (complaints.contains ("JUCE Assertion") || complaints.contains ("Sanitizer")) << output;
 }
 
+TEST_F (RealWindow, aClickedListGetsTheKeysBackFromTheHostAndThenLetsThemGo)
+{
+    ASSERT_TRUE (gridShowsColumns (0));
+
+    click (620, 35); // LOAD SAMPLE
+    ASSERT_TRUE (browserIsOpen());
+    click (208, 89);  // HOME
+    click (400, 115); // the folder "kit"
+
+    // The host takes the focus long after the press on the first file.
+    const auto focusHost = " windowfocus " + window + " ";
+    run ("xdotool" + moveTo (400, 115) + "mousedown 1 sleep 0.3" + focusHost + "mouseup 1 sleep 0.5");
+    ASSERT_TRUE (hears (0, 1.0f));
+    run ("xdotool key Down");
+    ASSERT_TRUE (hears (1, 1.0f));
+
+    // A double click can be over before the host has acted on its second press.
+    run ("xdotool" + moveTo (400, 134) + "click --repeat 2 --delay 60 1 sleep 0.5 key Down");
+    ASSERT_TRUE (hears (2, 1.0f));
+
+    const auto plugin = run ("xdotool getwindowfocus -f");
+    EXPECT_TRUE (eventually ([&] { return run ("xdotool" + focusHost + "sleep 0.5 getwindowfocus -f") != plugin; }));
+}
+
 } // namespace
 } // namespace strikehold::test
