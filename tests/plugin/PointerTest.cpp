@@ -1,6 +1,9 @@
 #include "processor/library/SampleReader.h"
 #include "tests/plugin/Built.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Window.h"
+
+#include <dlfcn.h>
 
 namespace strikehold::test
 {
@@ -161,6 +164,31 @@ TEST_F (RealWindow, aClickedListGetsTheKeysBackFromTheHostAndThenLetsThemGo)
 
     const auto plugin = run ("xdotool getwindowfocus -f");
     EXPECT_TRUE (eventually ([&] { return run ("xdotool" + focusHost + "sleep 0.5 getwindowfocus -f") != plugin; }));
+}
+
+// The editor is in this process, where its fade stands still. It needs the display's focus to itself, as the others do.
+TEST (RealFocus, aClosedBrowserDoesNotTakeTheKeysWhileItFades)
+{
+    // Xlib never frees its global tables. Once JUCE had unloaded it, the leak checker would take them for lost.
+    ASSERT_NE (dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NODELETE), nullptr);
+
+    Rig rig;
+    Window window (*rig.processor);
+    window.editor->addToDesktop (0);
+    const auto& list = *window.findAll<juce::ListBox>().front();
+
+    const auto listHasKeysAfter = [&] (const char* button)
+    {
+        juce::Component::unfocusAllComponents();
+        window.button (button).onClick();
+        return list.hasKeyboardFocus (true);
+    };
+
+    // No window can have the focus before the window manager has shown it.
+    ASSERT_TRUE (eventually ([&] { return listHasKeysAfter ("LOAD SAMPLE"); }));
+
+    EXPECT_FALSE (listHasKeysAfter ("CANCEL"));
+    EXPECT_TRUE (list.isShowing());
 }
 
 } // namespace
